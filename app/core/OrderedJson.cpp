@@ -1,0 +1,39 @@
+#include "core/OrderedJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace kobalin {
+
+QByteArray compactJson(const QJsonValue& value) {
+    // QJsonDocument only serialises containers: wrap the value in an array and take the brackets off.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+namespace {
+QByteArray member(const QString& key, const QByteArray& value) { return compactJson(key) + ':' + value; }
+} // namespace
+
+OrderedJson& OrderedJson::add(const QString& key, const QJsonValue& value) {
+    m_members.append(member(key, compactJson(value)));
+    return *this;
+}
+
+OrderedJson& OrderedJson::add(const QString& key, const OrderedJson& object) {
+    m_members.append(member(key, object.toJson()));
+    return *this;
+}
+
+OrderedJson& OrderedJson::add(const QString& key, const QList<OrderedJson>& objects) {
+    QList<QByteArray> items;
+    items.reserve(objects.size());
+    for (const OrderedJson& object : objects)
+        items.append(object.toJson());
+    m_members.append(member(key, '[' + items.join(',') + ']'));
+    return *this;
+}
+
+QByteArray OrderedJson::toJson() const { return '{' + m_members.join(',') + '}'; }
+
+} // namespace kobalin

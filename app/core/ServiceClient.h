@@ -1,0 +1,44 @@
+// What every request to the main service and the web interface has in common: POST of {"request": {…}} with
+// only "Content-Type: application/json", a fresh network client per request, no time-out, 2xx as success, the
+// body read as UTF-8 (malformed sequences replaced) and parsed when labelled JSON. Failures never escape:
+// they come back in the response for the owning operation to turn into its own result and log line.
+#pragma once
+
+#include "core/OrderedJson.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QUrl>
+
+#include <optional>
+
+namespace kobalin {
+
+struct ServiceResponse {
+    bool ok = false;
+    QString failure; // why the request failed; empty on success
+    int status = 0;  // HTTP status, 0 when no answer arrived
+    QString text;    // body as text
+    QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON
+
+    // For operations whose answer is a JSON list: the list, else a failure text in *failure.
+    std::optional<QJsonArray> list(QString* failure) const;
+    // A list of records, or a list whose element 0 holds a "data" (or "list") list of records.
+    std::optional<QJsonArray> recordList(QString* failure) const;
+};
+
+class ServiceClient {
+public:
+    static QByteArray requestBody(const OrderedJson& fields);
+    static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields);
+
+    // Save or delete on the main service: "success", or "fail" with the line "error " + failure.
+    static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields);
+    // A list on the main service: the records, or an empty list with the line "error " + failure.
+    static QCoro::Task<QJsonArray> postForRecordList(QUrl url, OrderedJson fields);
+    // A list on the web interface: the records, or an empty list with the web-interface error line.
+    static QCoro::Task<QJsonArray> postForWebRecordList(QUrl url, OrderedJson fields);
+};
+
+} // namespace kobalin

@@ -1,0 +1,10 @@
+# Pure helpers go into KobalinCore; the request and link code needs QCoro's network side and goes into App.
+target_sources(KobalinCore PRIVATE
+  core/Log.h core/Log.cpp
+  core/OrderedJson.h core/OrderedJson.cpp
+)
+set(APP_CORE_SOURCES
+  core/ServiceClient.h core/ServiceClient.cpp
+  core/ServerVariable.h core/ServerVariable.cpp
+  core/LinkOpener.h core/LinkOpener.cpp
+)

@@ -1,0 +1,55 @@
+// An audio player for a list of network links played as one programme.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+namespace kobalin {
+
+// Everything a seek bar needs, reported as one value.
+struct AudioProgress {
+    Q_GADGET
+    Q_PROPERTY(qint64 position MEMBER position)
+    Q_PROPERTY(qint64 bufferedPosition MEMBER bufferedPosition)
+    Q_PROPERTY(qint64 duration MEMBER duration)
+    Q_PROPERTY(State state MEMBER state)
+public:
+    enum class State { idle, loading, ready, playing, paused, completed };
+    Q_ENUM(State)
+
+    qint64 position = 0; // milliseconds from the start of the programme
+    qint64 bufferedPosition = 0;
+    qint64 duration = 0; // 0 while unknown
+    State state = State::idle;
+
+    friend bool operator==(const AudioProgress&, const AudioProgress&) = default;
+};
+
+class AudioPlayer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void setSources(const QList<QUrl>& sources) = 0; // replaces the programme, position 0
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void seek(qint64 positionMs) = 0;
+    virtual void setSpeed(double speed) = 0;
+    virtual AudioProgress progress() const = 0;
+
+signals:
+    void progressChanged(const kobalin::AudioProgress& progress);
+    // Loading a source failed, or the stream broke while playing; the text is ready to log.
+    void failed(const QString& logLine);
+};
+
+class AudioPlayerFactory {
+public:
+    virtual ~AudioPlayerFactory() = default;
+    virtual std::unique_ptr<AudioPlayer> createPlayer() = 0;
+};
+
+} // namespace kobalin

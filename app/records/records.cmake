@@ -1,0 +1,1 @@
+list(APPEND APP_SOURCES records/RecordAnswerProvider.h records/FavAnswerProvider.h)

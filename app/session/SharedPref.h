@@ -1,0 +1,27 @@
+// The resume record's place in the preference store ("testCache").
+#pragma once
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QVariant>
+
+namespace kobalin {
+
+class PreferenceStore;
+
+class SharedPref {
+public:
+    explicit SharedPref(PreferenceStore& store) : m_store(store) {}
+
+    // Stores the record's JSON text under "testCache", replacing any earlier value.
+    QCoro::Task<> save(QJsonObject cache);
+    // "" (an empty QString) when nothing is stored, otherwise the decoded object (a QJsonObject). A stored
+    // text that is not a JSON object is treated as no record.
+    QCoro::Task<QVariant> read();
+    QCoro::Task<> remove();
+
+private:
+    PreferenceStore& m_store;
+};
+
+} // namespace kobalin

@@ -1,0 +1,63 @@
+pragma Singleton
+import QtQuick
+import Kobalin
+import QtQuick.Controls
+
+// A small modal dialog builder. showCustomDialog(actions, content, context, title): a dialog over the window
+// of `context`, closed by a click outside it, with the title, the content text in light grey and one button
+// per action in the given order. An action is { text: "…", onTriggered: function(dialog) { … } }; each
+// action closes the dialog itself.
+QtObject {
+    id: builder
+
+    readonly property Component dialogComponent: Dialog {
+        id: dialog
+
+        property var actions: []
+        property string content
+
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        font.family: Theme.fontFamily
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title
+        onClosed: destroy()
+
+        Label {
+            text: dialog.content
+            color: "#9e9e9e"
+            wrapMode: Text.Wrap
+            width: Math.min(implicitWidth, 480)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        footer: DialogButtonBox {
+            alignment: Qt.AlignRight
+
+            Repeater {
+                model: dialog.actions
+
+                Button {
+                    required property var modelData
+
+                    text: modelData.text
+                    flat: true
+                    Accessible.name: text
+                    onClicked: modelData.onTriggered(dialog)
+                }
+            }
+        }
+    }
+
+    function showCustomDialog(actions, content, context, title) {
+        const dialog = dialogComponent.createObject(context.Overlay.overlay, {
+            actions: actions,
+            content: content,
+            title: title
+        });
+        dialog.open();
+        return dialog;
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Kobalin
+import QtQuick.Controls
+
+// A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen.
+// A card whose screen is null is shown disabled.
+ListView {
+    id: menu
+
+    property var labels: []
+    property var screens: []
+    property string icon
+    property color cardColor
+
+    clip: true
+    spacing: 0
+    topMargin: 8
+    bottomMargin: 8
+    keyNavigationEnabled: true
+    model: labels
+    Accessible.role: Accessible.List
+    Accessible.name: "Menu"
+
+    delegate: AbstractButton {
+        id: card
+
+        required property string modelData
+        required property int index
+
+        width: ListView.view.width
+        height: 130 + 16
+        text: modelData
+        enabled: menu.screens[index] !== null && menu.screens[index] !== undefined
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        onClicked: Navigation.push(menu.screens[index])
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        background: Item {
+            Rectangle {
+                // soft shadow under the card
+                x: 10
+                y: 12
+                width: parent.width - 16
+                height: 130
+                radius: 18
+                color: "#22000000"
+            }
+            Rectangle {
+                x: 8
+                y: 8
+                width: parent.width - 16
+                height: 130
+                radius: 18
+                color: menu.cardColor
+                opacity: card.enabled ? 1 : 0.55
+                border.width: card.visualFocus ? 3 : 0
+                border.color: Theme.bannerColor
+            }
+        }
+
+        contentItem: Item {
+            Rectangle {
+                id: iconBox
+
+                x: 8 + 25
+                y: 8 + 25
+                width: 80
+                height: 80
+                radius: 16
+                color: "white"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: menu.icon
+                    font.family: Theme.iconFontFamily
+                    font.pixelSize: 40
+                    color: Theme.bannerColor
+                    Accessible.ignored: true
+                }
+            }
+            Text {
+                anchors.left: iconBox.right
+                anchors.leftMargin: 24
+                anchors.verticalCenter: iconBox.verticalCenter
+                text: card.text
+                font: Theme.bodyLarge
+                color: Theme.bodyLargeColor
+                opacity: card.enabled ? 1 : 0.6
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Kobalin
+
+// The Home tab: the banner and, overlapping it, the menu of the four study areas.
+Item {
+    id: home
+
+    TopHomeBG {
+        title: "Kobalin โทอิค"
+    }
+
+    HomeCollectionView {
+        objectName: "homeMenu"
+        anchors.fill: parent
+        anchors.topMargin: 150
+        icon: "local_florist"
+        cardColor: Theme.menuCardColor
+        labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
+        // The screens of the four areas join this list as they are built.
+        screens: [null, null, null, null]
+    }
+}

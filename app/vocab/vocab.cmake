@@ -1,0 +1,1 @@
+list(APPEND APP_SOURCES vocab/VocabMeaningProvider.h vocab/VocabQuizProvider.h)

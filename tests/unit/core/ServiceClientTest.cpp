@@ -1,0 +1,156 @@
+// The request conventions against a raw server on 127.0.0.1.
+#include "LogCapture.h"
+#include "RawHttpServer.h"
+#include "core/ServiceClient.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kobalin;
+using kobalin::test::LogCapture;
+using kobalin::test::RawHttpServer;
+
+class ServiceClientTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bodyBytesHeadersAndMethod();
+    void resultOfSaveByStatus_data();
+    void resultOfSaveByStatus();
+    void listOfAnotherShapeIsEmptyWithOneLogLine_data();
+    void listOfAnotherShapeIsEmptyWithOneLogLine();
+    void recordListShapes_data();
+    void recordListShapes();
+    void webFailuresCarryTheWebLabel();
+    void bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson();
+    void unansweredRequestKeepsWaiting();
+    void refusedConnectionIsAFailure();
+};
+
+void ServiceClientTest::bodyBytesHeadersAndMethod() {
+    RawHttpServer server;
+    OrderedJson fields;
+    fields.add("id", "u-1").add("session", QJsonValue::Null).add("testName", "ข้อสอบ 1").add("n", 3);
+    QCoro::waitFor(ServiceClient::post(server.url("/v2/path"), fields));
+
+    QCOMPARE(server.requests.size(), 1);
+    const auto& request = server.requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QByteArray("/v2/path"));
+    QCOMPARE(request.body,
+             QByteArray(R"({"request":{"id":"u-1","session":null,"testName":"ข้อสอบ 1","n":3}})"));
+    QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+    for (const char* forbidden : {"authorization", "cookie"})
+        QVERIFY2(request.header(forbidden).isEmpty(), forbidden);
+}
+
+void ServiceClientTest::resultOfSaveByStatus_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("logLines");
+    QTest::newRow("200") << 200 << "success" << 0;
+    QTest::newRow("201 is success too") << 201 << "success" << 0;
+    QTest::newRow("299") << 299 << "success" << 0;
+    QTest::newRow("300") << 300 << "fail" << 1;
+    QTest::newRow("404") << 404 << "fail" << 1;
+    QTest::newRow("500") << 500 << "fail" << 1;
+}
+
+void ServiceClientTest::resultOfSaveByStatus() {
+    QFETCH(int, status);
+    QFETCH(QString, result);
+    QFETCH(int, logLines);
+    RawHttpServer server;
+    server.respond(status, "{\"status\":\"ok\"}");
+    LogCapture log;
+    QCOMPARE(QCoro::waitFor(ServiceClient::postForResult(server.url("/save"), OrderedJson().add("id", "u"))), result);
+    QCOMPARE(log.lines.size(), logLines);
+    for (const QString& line : log.lines)
+        QVERIFY2(line.startsWith("error "), qPrintable(line));
+}
+
+void ServiceClientTest::listOfAnotherShapeIsEmptyWithOneLogLine_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("object") << QByteArray(R"({"status":"Fail"})");
+    QTest::newRow("malformed JSON") << QByteArray(R"([{"a":)");
+}
+
+void ServiceClientTest::listOfAnotherShapeIsEmptyWithOneLogLine() {
+    QFETCH(QByteArray, body);
+    RawHttpServer server;
+    server.respond(200, body);
+    LogCapture log;
+    const QJsonArray records = QCoro::waitFor(ServiceClient::postForRecordList(server.url("/list"), OrderedJson()));
+    QVERIFY(records.isEmpty());
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(log.lines.first().startsWith("error "));
+}
+
+void ServiceClientTest::recordListShapes_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("count");
+    QTest::newRow("plain list") << QByteArray(R"([{"a":1},{"a":2}])") << 2;
+    QTest::newRow("data inside element 0") << QByteArray(R"([{"data":[{"a":1},{"a":2},{"a":3}]}])") << 3;
+    QTest::newRow("list inside element 0") << QByteArray(R"([{"list":[{"a":1}]}])") << 1;
+    QTest::newRow("empty list") << QByteArray("[]") << 0;
+}
+
+void ServiceClientTest::recordListShapes() {
+    QFETCH(QByteArray, body);
+    QFETCH(int, count);
+    RawHttpServer server;
+    server.respond(200, body);
+    LogCapture log;
+    QCOMPARE(QCoro::waitFor(ServiceClient::postForRecordList(server.url("/list"), OrderedJson())).size(), count);
+    QVERIFY(log.lines.isEmpty());
+}
+
+void ServiceClientTest::webFailuresCarryTheWebLabel() {
+    RawHttpServer server;
+    server.respond(503, "down", "text/plain");
+    LogCapture log;
+    QVERIFY(QCoro::waitFor(ServiceClient::postForWebRecordList(server.url("/api/app/get-vocab"), OrderedJson()))
+                .isEmpty());
+    QCOMPARE(log.lines, QStringList{"webApiError status 503: down"});
+}
+
+void ServiceClientTest::bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson() {
+    RawHttpServer server;
+    server.respond(200, "ok \xff done", "text/plain");
+    ServiceResponse text = QCoro::waitFor(ServiceClient::post(server.url("/t"), OrderedJson()));
+    QVERIFY(text.ok);
+    QCOMPARE(text.text, QString("ok \uFFFD done"));
+    QVERIFY(text.json.isUndefined());
+
+    server.respond(200, "[1,2]", "application/json; charset=utf-8");
+    ServiceResponse json = QCoro::waitFor(ServiceClient::post(server.url("/j"), OrderedJson()));
+    QVERIFY(json.ok);
+    QCOMPARE(json.json.toArray().size(), 2);
+}
+
+void ServiceClientTest::unansweredRequestKeepsWaiting() {
+    RawHttpServer server;
+    server.withhold();
+    auto pending = ServiceClient::postForResult(server.url("/slow"), OrderedJson());
+    QSignalSpy received(&server, &RawHttpServer::requestReceived);
+    QVERIFY(received.wait());
+    QTest::qWait(1500);
+    QVERIFY(!pending.isReady());
+    server.answerPending();
+    QCOMPARE(QCoro::waitFor(pending), QString("success"));
+}
+
+void ServiceClientTest::refusedConnectionIsAFailure() {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    LogCapture log;
+    const QString result = QCoro::waitFor(ServiceClient::postForResult(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), OrderedJson()));
+    QCOMPARE(result, QString("fail"));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(log.lines.first().startsWith("error "));
+}
+
+QTEST_GUILESS_MAIN(ServiceClientTest)
+#include "ServiceClientTest.moc"
