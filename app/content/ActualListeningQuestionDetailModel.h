@@ -1,0 +1,38 @@
+// One question of a Listening test as the Listening content request delivers it. The members are untyped JSON
+// values taken as they are; only "choice" is checked.
+#pragma once
+
+#include "content/Choice.h"
+#include "content/Questions.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace kobalin {
+
+struct ActualListeningQuestionDetailModel {
+    QJsonValue questionContentID;
+    QJsonValue title;  // the label, "Question " and the number
+    QJsonValue imgURL; // "nil" when the question has no picture
+    QJsonValue questionText;
+    QJsonValue correctChoice;
+    QJsonValue correctChoiceIndex;
+    QJsonValue answerScript;
+    QJsonValue questionAudio;
+    Choice choice;
+
+    // Fails when "choice" is missing or not an object. "questionNumber" is not kept.
+    static std::optional<ActualListeningQuestionDetailModel> fromJson(const QJsonObject& object, QString* error);
+
+    // The question in the form the pages use; the Reading-only members carry "nil" (pictures of a passage,
+    // the description) or stay absent (Thai pictures, "quesionNumber").
+    Questions toQuestions() const;
+
+    friend bool operator==(const ActualListeningQuestionDetailModel&,
+                           const ActualListeningQuestionDetailModel&) = default;
+};
+
+} // namespace kobalin

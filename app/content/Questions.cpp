@@ -1,0 +1,34 @@
+#include "content/Questions.h"
+
+#include "content/FieldReader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kobalin {
+
+std::optional<Questions> Questions::fromJson(const QJsonObject& object, QString* error) {
+    FieldReader read(object, QStringLiteral("Questions"));
+    Questions q;
+    q.quizContentID = read.value("quizContentID"_L1);
+    q.title = read.value("title"_L1);
+    q.imgURL = read.value("imgURL"_L1);
+    q.questionAudio = read.value("questionAudio"_L1);
+    q.correctChoice = read.value("correctChoice"_L1);
+    q.correctChoiceIndex = read.value("correctChoiceIndex"_L1);
+    q.answerScript = read.value("answerScript"_L1);
+    q.choice = read.requiredRecord<Choice>("choice"_L1);
+    q.quizQuestion = read.value("quizQuestion"_L1);
+    q.questionDescription = read.value("questionDescription"_L1);
+    q.imgURL1 = read.value("imgURL1"_L1);
+    q.imgURL2 = read.value("imgURL2"_L1);
+    q.imgURL3 = read.value("imgURL3"_L1);
+    q.thaiImgURL1 = read.value("thaiImgURL1"_L1);
+    q.thaiImgURL2 = read.value("thaiImgURL2"_L1);
+    q.thaiImgURL3 = read.value("thaiImgURL3"_L1);
+    q.quesionNumber = read.value("quesionNumber"_L1);
+    if (!read.finish(error))
+        return std::nullopt;
+    return q;
+}
+
+} // namespace kobalin

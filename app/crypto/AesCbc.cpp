@@ -1,0 +1,77 @@
+#include "crypto/AesCbc.h"
+
+#include <openssl/evp.h>
+
+#include <climits>
+#include <memory>
+
+namespace kobalin {
+
+namespace {
+
+struct CipherContextFree {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
+
+// The algorithm objects are fetched once and kept for the whole run; fetching them is the costly part of an
+// implicit lookup, while a context per ciphertext is cheap.
+const EVP_CIPHER* cipherForKeyLength(qsizetype keyLength) {
+    static EVP_CIPHER* const aes192 = EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr);
+    static EVP_CIPHER* const aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    switch (keyLength) {
+    case 24:
+        return aes192;
+    case 32:
+        return aes256;
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<QByteArray> fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return std::nullopt;
+}
+
+const unsigned char* bytes(QByteArrayView view) {
+    return reinterpret_cast<const unsigned char*>(view.data());
+}
+
+} // namespace
+
+std::optional<QByteArray> decryptAesCbc(QByteArrayView key, QByteArrayView iv, QByteArrayView ciphertext,
+                                        QString* error) {
+    const EVP_CIPHER* cipher = cipherForKeyLength(key.size());
+    if (!cipher)
+        return fail(error, QStringLiteral("key must be 24 or 32 bytes, not %1").arg(key.size()));
+    if (iv.size() != aesBlockSize)
+        return fail(error, QStringLiteral("IV must be 16 bytes, not %1").arg(iv.size()));
+    if (ciphertext.isEmpty())
+        return fail(error, QStringLiteral("ciphertext is empty"));
+    if (ciphertext.size() % aesBlockSize != 0)
+        return fail(
+            error,
+            QStringLiteral("ciphertext length %1 is not a whole number of 16-byte blocks").arg(ciphertext.size()));
+    if (ciphertext.size() > INT_MAX - aesBlockSize)
+        return fail(error, QStringLiteral("ciphertext is too long"));
+
+    CipherContext context(EVP_CIPHER_CTX_new());
+    if (!context || EVP_DecryptInit_ex2(context.get(), cipher, bytes(key), bytes(iv), nullptr) != 1)
+        return fail(error, QStringLiteral("cipher set-up failed"));
+
+    // CBC decryption with padding never yields more bytes than it is given.
+    QByteArray plaintext(ciphertext.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(plaintext.data());
+    int written = 0;
+    if (EVP_DecryptUpdate(context.get(), out, &written, bytes(ciphertext), static_cast<int>(ciphertext.size())) != 1)
+        return fail(error, QStringLiteral("decryption failed"));
+    int finalWritten = 0;
+    if (EVP_DecryptFinal_ex(context.get(), out + written, &finalWritten) != 1)
+        return fail(error, QStringLiteral("bad padding (wrong key or damaged ciphertext)"));
+    plaintext.truncate(written + finalWritten);
+    return plaintext;
+}
+
+} // namespace kobalin

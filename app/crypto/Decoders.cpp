@@ -1,0 +1,122 @@
+#include "crypto/Decoders.h"
+
+#include "core/Log.h"
+#include "crypto/AesCbc.h"
+#include "crypto/StrictDecoding.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace kobalin {
+
+namespace {
+
+// How the decrypted JSON holds the record's object.
+enum class PlaintextForm {
+    object,           // the object itself
+    listWithObjectAt0 // a list whose element 0 is the object
+};
+
+std::optional<QJsonObject> recordObject(const QJsonDocument& document, PlaintextForm form, QString* error) {
+    if (form == PlaintextForm::object) {
+        if (!document.isObject()) {
+            *error = u"the decrypted JSON is a list, not an object"_s;
+            return std::nullopt;
+        }
+        return document.object();
+    }
+    if (!document.isArray()) {
+        *error = u"the decrypted JSON is an object, not a list"_s;
+        return std::nullopt;
+    }
+    const QJsonArray list = document.array();
+    if (list.isEmpty() || !list.first().isObject()) {
+        *error = u"element 0 of the decrypted list is not an object"_s;
+        return std::nullopt;
+    }
+    return list.first().toObject();
+}
+
+template <typename Record>
+std::optional<Record> decode(const QString& ciphertext, const QString& ivText, QByteArrayView keyText,
+                             PlaintextForm form) {
+    QString cause;
+    std::optional<Record> record;
+    if (auto document = decryptJsonDocument(ciphertext, ivText, keyText, &cause)) {
+        if (auto object = recordObject(*document, form, &cause))
+            record = Record::fromJson(*object, &cause);
+    }
+    if (!record)
+        logLine(QLatin1StringView(logprefix::decryption) + cause);
+    return record;
+}
+
+PlaintextForm sectionForm(const QString& testId) {
+    return testId.contains("Quiz"_L1) ? PlaintextForm::listWithObjectAt0 : PlaintextForm::object;
+}
+
+} // namespace
+
+std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
+                                                 QByteArrayView keyText, QString* error) {
+    QString cause;
+    const auto iv = decodeHexStrict(ivText, &cause);
+    if (!iv) {
+        *error = u"IV: "_s + cause;
+        return std::nullopt;
+    }
+    const auto encrypted = decodeBase64Strict(ciphertext, &cause);
+    if (!encrypted) {
+        *error = u"ciphertext: "_s + cause;
+        return std::nullopt;
+    }
+    const auto plaintext = decryptAesCbc(keyText, *iv, *encrypted, error);
+    if (!plaintext)
+        return std::nullopt;
+    if (!plaintext->isValidUtf8()) {
+        *error = u"the plaintext is not valid UTF-8"_s;
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(*plaintext, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = u"JSON: %1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<ActualTestTitleDataModel> decryptTestTitle(const QString& ciphertext, const QString& ivText,
+                                                         QByteArrayView keyText) {
+    return decode<ActualTestTitleDataModel>(ciphertext, ivText, keyText, PlaintextForm::object);
+}
+
+std::optional<ActualListeningQuestionDetailModel> decryptLCTest(const QString& ciphertext, const QString& ivText,
+                                                                QByteArrayView keyText) {
+    return decode<ActualListeningQuestionDetailModel>(ciphertext, ivText, keyText, PlaintextForm::object);
+}
+
+std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(const QString& ciphertext, const QString& testId,
+                                                                       const QString& ivText, QByteArrayView keyText) {
+    return decode<QuizTopSectionDataAndQuestionDetailsModel>(ciphertext, ivText, keyText, sectionForm(testId));
+}
+
+std::optional<TitlePageDataModel> decryptQuizTitle(const QString& ciphertext, const QString& ivText,
+                                                   QByteArrayView keyText) {
+    return decode<TitlePageDataModel>(ciphertext, ivText, keyText, PlaintextForm::object);
+}
+
+std::optional<FinishQuizModel> decryptFinishQuizModel(const QString& ciphertext, const QString& ivText,
+                                                      QByteArrayView keyText) {
+    return decode<FinishQuizModel>(ciphertext, ivText, keyText, PlaintextForm::object);
+}
+
+std::optional<Questions> decryptRCFavAnswer(const QString& ciphertext, const QString& /*testId*/, const QString& ivText,
+                                            QByteArrayView keyText) {
+    return decode<Questions>(ciphertext, ivText, keyText, PlaintextForm::object);
+}
+
+} // namespace kobalin

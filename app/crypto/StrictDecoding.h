@@ -1,0 +1,19 @@
+// Strict text-to-bytes decoding for encrypted payloads. Qt's own decoders are lenient (fromHex skips junk,
+// fromBase64 without flags ignores bad characters); a payload that is not exactly well formed must fail instead.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kobalin {
+
+// Hexadecimal text, two digits per byte, upper or lower case, nothing else (no spaces, no prefix).
+std::optional<QByteArray> decodeHexStrict(QStringView text, QString* error);
+
+// Standard Base64 (RFC 4648 alphabet with '+' and '/'), padded to a multiple of four characters, no whitespace.
+std::optional<QByteArray> decodeBase64Strict(QStringView text, QString* error);
+
+} // namespace kobalin

@@ -1,0 +1,7 @@
+# Decryption of encrypted main-service payloads (OpenSSL 3 EVP). Pure C++ on Qt Core: part of KobalinCore.
+target_sources(KobalinCore PRIVATE
+  crypto/StrictDecoding.h crypto/StrictDecoding.cpp
+  crypto/AesCbc.h crypto/AesCbc.cpp
+  crypto/Decoders.h crypto/Decoders.cpp
+  crypto/EncryptedEnvelope.h crypto/EncryptedEnvelope.cpp
+)

@@ -1,0 +1,32 @@
+// The answer sheet's lists: answer entries {"title": label, "choiceIndex": 1-4} and score entries
+// {"title": label, "score": 0 or 1}, at most one entry per label, ordered by label as text (so "Question 10"
+// comes before "Question 2"). The lists stay plain JSON because past records bring them back as the server
+// stored them.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace kobalin::answersheet {
+
+QJsonObject answerEntry(const QString& label, int choiceIndex);
+QJsonObject scoreEntry(const QString& label, int score);
+
+// Removes every entry whose "title" equals the new entry's, appends the new one and sorts by "title" as text,
+// ascending (UTF-16 code units, stable).
+void putEntry(QJsonArray& list, const QJsonObject& entry);
+
+// The sum of the "score" members, fraction dropped; 0 for an empty list. Fails when an entry is not an object
+// or its "score" is not a number.
+std::optional<int> totalCorrect(const QJsonArray& scores, QString* error);
+
+// Compact JSON of a list with "title" written first in every entry, then the other members; the form the
+// services and the resume record keep.
+QByteArray listToJson(const QJsonArray& list);
+
+} // namespace kobalin::answersheet

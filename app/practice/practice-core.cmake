@@ -1,0 +1,10 @@
+# The answer sheet's pure rules and enumerations: no QML, so they live in KobalinCore and are tested without a
+# window. The store and its views are in practice.cmake (App).
+include_guard(GLOBAL)
+target_sources(KobalinCore PRIVATE
+  practice/TestStatus.h
+  practice/ActionType.h
+  practice/UserOnTimeReading.h
+  practice/Scoring.h practice/Scoring.cpp
+  practice/AnswerSheet.h practice/AnswerSheet.cpp
+)
