@@ -6,7 +6,9 @@
 
 namespace kobalin {
 
-MainWindow::MainWindow(const QRect& contentRect) { setGeometry(contentRect); }
+MainWindow::MainWindow(const QRect& contentRect) {
+    setGeometry(contentRect);
+}
 
 MainWindow::~MainWindow() = default;
 

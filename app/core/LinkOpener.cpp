@@ -12,7 +12,8 @@ namespace kobalin {
 namespace {
 bool webLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 } // namespace
 
@@ -31,8 +32,12 @@ QCoro::Task<bool> openLink(LinkLauncher* launcher, QString link) {
 
 LinkOpener::LinkOpener(PluginRegistry* registry, QObject* parent) : QObject(parent), m_registry(registry) {}
 
-LinkOpener* LinkOpener::create(QQmlEngine* engine, QJSEngine*) { return new LinkOpener(PluginRegistry::of(engine)); }
+LinkOpener* LinkOpener::create(QQmlEngine* engine, QJSEngine*) {
+    return new LinkOpener(PluginRegistry::of(engine));
+}
 
-void LinkOpener::open(const QString& link) { openLink(m_registry ? m_registry->find<LinkLauncher>() : nullptr, link); }
+void LinkOpener::open(const QString& link) {
+    openLink(m_registry ? m_registry->find<LinkLauncher>() : nullptr, link);
+}
 
 } // namespace kobalin

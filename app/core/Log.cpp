@@ -23,6 +23,8 @@ void logLine(const QString& line) {
     std::fflush(stdout);
 }
 
-void setLogSink(std::function<void(const QString&)> newSink) { sink() = std::move(newSink); }
+void setLogSink(std::function<void(const QString&)> newSink) {
+    sink() = std::move(newSink);
+}
 
 } // namespace kobalin

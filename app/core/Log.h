@@ -8,8 +8,8 @@
 namespace kobalin {
 
 namespace logprefix {
-inline constexpr char mainService[] = "error ";            // main-service failures
-inline constexpr char webInterface[] = "webApiError ";     // web-interface failures
+inline constexpr char mainService[] = "error ";        // main-service failures
+inline constexpr char webInterface[] = "webApiError "; // web-interface failures
 inline constexpr char decryption[] = "Decryption or JSON parsing failed: ";
 inline constexpr char couldNotLaunch[] = "Could not launch ";
 inline constexpr char audioSource[] = "Error loading audio source: ";

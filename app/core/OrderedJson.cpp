@@ -12,7 +12,9 @@ QByteArray compactJson(const QJsonValue& value) {
 }
 
 namespace {
-QByteArray member(const QString& key, const QByteArray& value) { return compactJson(key) + ':' + value; }
+QByteArray member(const QString& key, const QByteArray& value) {
+    return compactJson(key) + ':' + value;
+}
 } // namespace
 
 OrderedJson& OrderedJson::add(const QString& key, const QJsonValue& value) {
@@ -34,6 +36,8 @@ OrderedJson& OrderedJson::add(const QString& key, const QList<OrderedJson>& obje
     return *this;
 }
 
-QByteArray OrderedJson::toJson() const { return '{' + m_members.join(',') + '}'; }
+QByteArray OrderedJson::toJson() const {
+    return '{' + m_members.join(',') + '}';
+}
 
 } // namespace kobalin

@@ -4,9 +4,13 @@
 
 namespace kobalin {
 
-ServerVariable ServerVariable::fromSettings() { return ServerVariable{QString::fromUtf8(settings::mainBaseUrl)}; }
+ServerVariable ServerVariable::fromSettings() {
+    return ServerVariable{QString::fromUtf8(settings::mainBaseUrl)};
+}
 
-QUrl webApiUrl(const QString& path) { return QUrl(QString::fromUtf8(settings::webApiBaseUrl) + path); }
+QUrl webApiUrl(const QString& path) {
+    return QUrl(QString::fromUtf8(settings::webApiBaseUrl) + path);
+}
 
 QUrl pairingSocketUrl(const QString& mainBaseUrl) {
     QUrl url(mainBaseUrl);

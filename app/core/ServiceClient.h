@@ -17,9 +17,9 @@ namespace kobalin {
 
 struct ServiceResponse {
     bool ok = false;
-    QString failure; // why the request failed; empty on success
-    int status = 0;  // HTTP status, 0 when no answer arrived
-    QString text;    // body as text
+    QString failure;                        // why the request failed; empty on success
+    int status = 0;                         // HTTP status, 0 when no answer arrived
+    QString text;                           // body as text
     QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON
 
     // For operations whose answer is a JSON list: the list, else a failure text in *failure.

@@ -11,7 +11,9 @@ constexpr char registryProperty[] = "kobalinPluginRegistry";
 PluginRegistry::PluginRegistry(QObject* parent) : QObject(parent) {}
 PluginRegistry::~PluginRegistry() = default;
 
-void PluginRegistry::registerPlugin(std::unique_ptr<Plugin> plugin) { m_plugins.push_back(std::move(plugin)); }
+void PluginRegistry::registerPlugin(std::unique_ptr<Plugin> plugin) {
+    m_plugins.push_back(std::move(plugin));
+}
 
 QStringList PluginRegistry::pluginNames() const {
     QStringList names;

@@ -22,6 +22,8 @@ QCoro::Task<QVariant> SharedPref::read() {
     co_return QVariant(document.object());
 }
 
-QCoro::Task<> SharedPref::remove() { co_await m_store.remove(QString::fromLatin1(prefkey::testCache)); }
+QCoro::Task<> SharedPref::remove() {
+    co_await m_store.remove(QString::fromLatin1(prefkey::testCache));
+}
 
 } // namespace kobalin

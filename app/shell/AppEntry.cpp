@@ -38,9 +38,9 @@ void connectPlatform(QQmlEngine& engine, PluginRegistry& registry) {
 
 CloudOptions cloudProjectOptions() {
     const auto& o = settings::cloudProjectOptions;
-    return CloudOptions{QString::fromUtf8(o.apiKey),        QString::fromUtf8(o.appId),
-                        QString::fromUtf8(o.messagingSenderId), QString::fromUtf8(o.projectId),
-                        QString::fromUtf8(o.storageBucket), QString::fromUtf8(o.bundleId)};
+    return CloudOptions{
+        QString::fromUtf8(o.apiKey),    QString::fromUtf8(o.appId),         QString::fromUtf8(o.messagingSenderId),
+        QString::fromUtf8(o.projectId), QString::fromUtf8(o.storageBucket), QString::fromUtf8(o.bundleId)};
 }
 
 // Nothing else uses the cloud SDK: a refusal is logged and start-up goes on.

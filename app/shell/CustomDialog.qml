@@ -1,6 +1,6 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
-import Kobalin
 import QtQuick.Controls
 
 // A small modal dialog builder. showCustomDialog(actions, content, context, title): a dialog over the window
@@ -19,9 +19,6 @@ QtObject {
         anchors.centerIn: parent
         modal: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        font.family: Theme.fontFamily
-        Accessible.role: Accessible.Dialog
-        Accessible.name: title
         onClosed: destroy()
 
         Label {

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kobalin
 import QtQuick.Controls
+import QtQuick.Layouts
 
 // A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen.
 // A card whose screen is null is shown disabled.
@@ -61,14 +63,14 @@ ListView {
             }
         }
 
-        contentItem: Item {
-            Rectangle {
-                id: iconBox
+        contentItem: RowLayout {
+            spacing: 24
 
-                x: 8 + 25
-                y: 8 + 25
-                width: 80
-                height: 80
+            Rectangle {
+                Layout.leftMargin: 8 + 25
+                Layout.topMargin: 16
+                Layout.preferredWidth: 80
+                Layout.preferredHeight: 80
                 radius: 16
                 color: "white"
 
@@ -82,13 +84,13 @@ ListView {
                 }
             }
             Text {
-                anchors.left: iconBox.right
-                anchors.leftMargin: 24
-                anchors.verticalCenter: iconBox.verticalCenter
+                Layout.fillWidth: true
+                Layout.topMargin: 16
                 text: card.text
                 font: Theme.bodyLarge
                 color: Theme.bodyLargeColor
                 opacity: card.enabled ? 1 : 0.6
+                elide: Text.ElideRight
                 Accessible.ignored: true
             }
         }

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Kobalin
 import QtQuick.Controls
 
 // The navigation stack of the window. MyApp hands its StackView over at start; screens push on top of it,

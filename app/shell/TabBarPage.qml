@@ -37,6 +37,7 @@ Page {
 
         currentIndex: shell.selectedIndex
         Accessible.name: "Tabs"
+        onCurrentIndexChanged: shell.selectedIndex = currentIndex
 
         Repeater {
             model: shell.tabs
@@ -45,13 +46,11 @@ Page {
                 id: tab
 
                 required property var modelData
-                required property int index
 
                 text: modelData.label
                 enabled: modelData.page !== null
                 Accessible.name: text
                 font.family: Theme.fontFamily
-                onClicked: shell.selectedIndex = index
 
                 contentItem: ColumnLayout {
                     spacing: 0

@@ -55,10 +55,13 @@ QCoro::Task<> FakeWindowManager::ensureInitialized() {
     m_log.calls << QStringLiteral("window.ready");
 }
 
-void FakeWindowManager::setTitle(const QString& title) { m_log.calls << QStringLiteral("window.setTitle ") + title; }
+void FakeWindowManager::setTitle(const QString& title) {
+    m_log.calls << QStringLiteral("window.setTitle ") + title;
+}
 
 void FakeWindowManager::setFullScreen(bool fullScreen) {
-    m_log.calls << QStringLiteral("window.setFullScreen ") + (fullScreen ? QStringLiteral("on") : QStringLiteral("off"));
+    m_log.calls << QStringLiteral("window.setFullScreen ") +
+                       (fullScreen ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void FakeWindowManager::setMinimumSize(QSize size) {

@@ -50,10 +50,14 @@ void LinkAndAddressTest::openLink() {
 void LinkAndAddressTest::pairingSocketAddress_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("socket");
-    QTest::newRow("https") << "https://api.example.org" << "wss://api.example.org";
-    QTest::newRow("https with port and path") << "https://api.example.org:8443/v" << "wss://api.example.org:8443/v";
-    QTest::newRow("loopback http") << "http://127.0.0.1:8787" << "ws://127.0.0.1:8787";
-    QTest::newRow("other scheme") << "ftp://example.org" << "";
+    QTest::newRow("https") << "https://api.example.org"
+                           << "wss://api.example.org";
+    QTest::newRow("https with port and path") << "https://api.example.org:8443/v"
+                                              << "wss://api.example.org:8443/v";
+    QTest::newRow("loopback http") << "http://127.0.0.1:8787"
+                                   << "ws://127.0.0.1:8787";
+    QTest::newRow("other scheme") << "ftp://example.org"
+                                  << "";
 }
 
 void LinkAndAddressTest::pairingSocketAddress() {

@@ -1,7 +1,7 @@
 // The request conventions against a raw server on 127.0.0.1.
+#include "core/ServiceClient.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
-#include "core/ServiceClient.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -36,8 +36,7 @@ void ServiceClientTest::bodyBytesHeadersAndMethod() {
     const auto& request = server.requests.first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QByteArray("/v2/path"));
-    QCOMPARE(request.body,
-             QByteArray(R"({"request":{"id":"u-1","session":null,"testName":"ข้อสอบ 1","n":3}})"));
+    QCOMPARE(request.body, QByteArray(R"({"request":{"id":"u-1","session":null,"testName":"ข้อสอบ 1","n":3}})"));
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
     for (const char* forbidden : {"authorization", "cookie"})
         QVERIFY2(request.header(forbidden).isEmpty(), forbidden);
@@ -108,8 +107,8 @@ void ServiceClientTest::webFailuresCarryTheWebLabel() {
     RawHttpServer server;
     server.respond(503, "down", "text/plain");
     LogCapture log;
-    QVERIFY(QCoro::waitFor(ServiceClient::postForWebRecordList(server.url("/api/app/get-vocab"), OrderedJson()))
-                .isEmpty());
+    QVERIFY(
+        QCoro::waitFor(ServiceClient::postForWebRecordList(server.url("/api/app/get-vocab"), OrderedJson())).isEmpty());
     QCOMPARE(log.lines, QStringList{"webApiError status 503: down"});
 }
 
@@ -145,8 +144,8 @@ void ServiceClientTest::refusedConnectionIsAFailure() {
     const quint16 port = closed.serverPort();
     closed.close();
     LogCapture log;
-    const QString result = QCoro::waitFor(ServiceClient::postForResult(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), OrderedJson()));
+    const QString result = QCoro::waitFor(
+        ServiceClient::postForResult(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), OrderedJson()));
     QCOMPARE(result, QString("fail"));
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(log.lines.first().startsWith("error "));

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kobalin
+
+Item {
+    id: window
+
+    width: 1024
+    height: 800
+
+    Component {
+        id: appComponent
+
+        MyApp {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "Shell"
+        when: windowShown
+
+        function findAll(item, predicate, found) {
+            found = found || [];
+            if (predicate(item))
+                found.push(item);
+            for (let i = 0; i < item.children.length; ++i)
+                findAll(item.children[i], predicate, found);
+            return found;
+        }
+
+        function createApp() {
+            const app = createTemporaryObject(appComponent, window);
+            verify(app);
+            tryVerify(() => Navigation.stack !== null && Navigation.stack.currentItem !== null);
+            return app;
+        }
+
+        function menuCards(app) {
+            const menu = findChild(app, "homeMenu");
+            verify(menu);
+            tryCompare(menu, "count", 4);
+            menu.forceLayout();
+            const cards = [];
+            for (let i = 0; i < menu.count; ++i)
+                cards.push(menu.itemAtIndex(i));
+            return cards;
+        }
+
+        function test_homeMenuHasTheFourAreasInOrder() {
+            const cards = menuCards(createApp());
+            compare(cards.map(card => card.text), ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]);
+            for (const card of cards) {
+                compare(card.Accessible.name, card.text);
+                compare(card.height, 146); // a 130-pixel card with its 8-pixel margins
+            }
+        }
+
+        function test_cardWithoutScreenIsDisabledAndOpensNothing() {
+            const app = createApp();
+            const cards = menuCards(app);
+            for (const card of cards)
+                verify(!card.enabled, card.text);
+            mouseClick(cards[0]);
+            compare(Navigation.stack.depth, 1);
+        }
+
+        function test_bannerTitleAndTabs() {
+            const app = createApp();
+            const texts = findAll(app, item => item instanceof Text && item.text === "Kobalin โทอิค");
+            compare(texts.length, 1);
+            compare(texts[0].Accessible.name, "Kobalin โทอิค");
+            compare(texts[0].font.pixelSize, 30);
+            compare(texts[0].font.family, "Prompt");
+
+            const tabs = findAll(app, item => item instanceof TabButton);
+            compare(tabs.map(tab => tab.text), ["Home", "Learn", "Analytics", "Profile"]);
+            for (const tab of tabs)
+                compare(tab.Accessible.name, tab.text);
+        }
+
+        function test_tappingTheSelectedTabKeepsThePage() {
+            const app = createApp();
+            const shell = Navigation.stack.currentItem;
+            const pageBefore = findChild(app, "homeMenu");
+            const home = findAll(app, item => item instanceof TabButton && item.text === "Home")[0];
+            mouseClick(home);
+            compare(shell.selectedIndex, 0);
+            compare(findChild(app, "homeMenu"), pageBefore);
+        }
+
+        function test_resetToHomeShowsHomeTab() {
+            const app = createApp();
+            Navigation.stack.currentItem.selectedIndex = 0;
+            Navigation.push(Qt.createComponent("qrc:/Kobalin/shell/TopHomeBG.qml"), { title: "x" });
+            compare(Navigation.stack.depth, 2);
+            Navigation.resetToHome();
+            tryCompare(Navigation.stack, "depth", 1);
+            tryVerify(() => Navigation.stack.currentItem.selectedIndex === 0 && !Navigation.stack.busy);
+            verify(findChild(app, "homeMenu"));
+        }
+
+        function test_dialogShowsTitleContentAndActionsInOrder() {
+            const app = createApp();
+            let chosen = "";
+            const dialog = CustomDialog.showCustomDialog([
+                { text: "ทำแบบทดสอบ", onTriggered: d => { chosen = "take"; d.close(); } },
+                { text: "ดูเฉลย", onTriggered: d => { chosen = "read"; d.close(); } }
+            ], "เลือกสิ่งที่ต้องการ", app, "Quiz 1");
+            tryCompare(dialog, "opened", true);
+            compare(dialog.title, "Quiz 1");
+            const buttons = findAll(dialog.footer, item => item instanceof Button);
+            compare(buttons.map(b => b.text), ["ทำแบบทดสอบ", "ดูเฉลย"]);
+            mouseClick(buttons[1]);
+            compare(chosen, "read");
+            tryVerify(() => dialog.visible !== true);
+        }
+    }
+}
