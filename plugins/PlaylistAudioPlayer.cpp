@@ -1,0 +1,314 @@
+#include "PlaylistAudioPlayer.h"
+
+#include "core/Log.h"
+
+#include <QMediaTimeRange>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobalin {
+
+PlaylistAudioPlayer::PlaylistAudioPlayer(QObject* parent) : AudioPlayer(parent) {
+    m_player.setAudioOutput(&m_output);
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(0);
+    connect(&m_startTimer, &QTimer::timeout, this, &PlaylistAudioPlayer::startLoading);
+
+    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &PlaylistAudioPlayer::onPlayerStatus);
+    connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& text) {
+        if (error != QMediaPlayer::NoError && m_clip >= 0)
+            fail(m_clipLoaded ? logprefix::audioStream : logprefix::audioSource, text, m_sources.value(m_clip));
+    });
+    connect(&m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (m_clip >= 0 && duration > 0 && m_player.source() == m_sources.value(m_clip)) {
+            m_programme.setClipDuration(m_clip, duration);
+            settle();
+            report();
+        }
+    });
+    connect(&m_player, &QMediaPlayer::positionChanged, this, &PlaylistAudioPlayer::report);
+    connect(&m_player, &QMediaPlayer::bufferProgressChanged, this, &PlaylistAudioPlayer::report);
+
+    connect(&m_prober, &QMediaPlayer::mediaStatusChanged, this, &PlaylistAudioPlayer::onProberStatus);
+    connect(&m_prober, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& text) {
+        if (error != QMediaPlayer::NoError && m_probing > 0)
+            fail(logprefix::audioSource, text, m_sources.value(m_probing));
+    });
+}
+
+PlaylistAudioPlayer::~PlaylistAudioPlayer() {
+    m_player.disconnect(this);
+    m_prober.disconnect(this);
+    m_player.stop();
+    m_prober.stop();
+}
+
+template <class Step> void PlaylistAudioPlayer::later(Step step) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = m_generation, step] {
+            if (generation == m_generation)
+                step();
+        },
+        Qt::QueuedConnection);
+}
+
+void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
+    ++m_generation;
+    m_startTimer.stop();
+    m_player.stop();
+    m_prober.stop();
+    m_sources = sources;
+    m_programme.reset(sources.size());
+    m_clip = -1;
+    m_clipLoaded = false;
+    m_clipOffset = 0;
+    m_probing = 0;
+    m_pendingSeek.reset();
+    m_wantPlay = false;
+    m_paused = false;
+    setState(sources.isEmpty() ? State::idle : State::loading);
+    report();
+    if (!sources.isEmpty())
+        m_startTimer.start();
+}
+
+void PlaylistAudioPlayer::startLoading() {
+    loadClip(0, 0);
+    probeNextClip();
+}
+
+// The player loads the clip that is to be heard; clip 0's duration comes from it. The prober reads the
+// durations of the others, one after the other.
+void PlaylistAudioPlayer::loadClip(qsizetype clip, qint64 offset) {
+    m_clip = clip;
+    m_clipLoaded = false;
+    m_clipOffset = offset;
+    later([this, clip] {
+        if (m_clip != clip || m_clipLoaded)
+            return;
+        const QUrl source = m_sources.value(clip);
+        if (m_player.source() == source)
+            m_player.setSource(QUrl()); // setting the same source again would not reload it
+        m_player.setSource(source);
+    });
+}
+
+void PlaylistAudioPlayer::probeNextClip() {
+    const qsizetype next = m_probing + 1;
+    if (next >= m_sources.size()) {
+        m_probing = -1;
+        later([this] { m_prober.setSource(QUrl()); });
+        settle();
+        report();
+        return;
+    }
+    m_probing = next;
+    later([this, next] {
+        if (m_probing == next)
+            m_prober.setSource(m_sources.value(next));
+    });
+}
+
+void PlaylistAudioPlayer::onProberStatus(QMediaPlayer::MediaStatus status) {
+    if (m_probing <= 0 || m_prober.source() != m_sources.value(m_probing))
+        return;
+    if (status == QMediaPlayer::InvalidMedia) {
+        fail(logprefix::audioSource, m_prober.errorString(), m_sources.value(m_probing));
+        return;
+    }
+    if (status != QMediaPlayer::LoadedMedia)
+        return;
+    m_programme.setClipDuration(m_probing, m_prober.duration());
+    probeNextClip();
+}
+
+void PlaylistAudioPlayer::onPlayerStatus(QMediaPlayer::MediaStatus status) {
+    if (m_clip < 0 || m_player.source() != m_sources.value(m_clip))
+        return;
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+        if (m_clipLoaded)
+            return;
+        m_clipLoaded = true;
+        if (m_player.duration() > 0)
+            m_programme.setClipDuration(m_clip, m_player.duration());
+        m_player.setPlaybackRate(m_speed);
+        if (m_clipOffset > 0)
+            m_player.setPosition(m_clipOffset);
+        settle();
+        report();
+        return;
+    case QMediaPlayer::EndOfMedia:
+        if (m_clipLoaded)
+            later([this, clip = m_clip] {
+                if (m_clip == clip)
+                    onClipEnded();
+            });
+        return;
+    case QMediaPlayer::InvalidMedia:
+        fail(m_clipLoaded ? logprefix::audioStream : logprefix::audioSource, m_player.errorString(),
+             m_sources.value(m_clip));
+        return;
+    default:
+        report();
+        return;
+    }
+}
+
+// Carries out what was asked while the programme was not ready: the remembered seek, then play.
+void PlaylistAudioPlayer::settle() {
+    if (m_clip < 0 || !m_clipLoaded || !m_programme.durationsKnown())
+        return;
+    if (m_pendingSeek) {
+        const qint64 target = *m_pendingSeek;
+        m_pendingSeek.reset();
+        goTo(target);
+        if (!m_clipLoaded)
+            return; // another clip is loading; settle runs again when it has
+    }
+    if (m_wantPlay) {
+        m_player.play();
+        setState(State::playing);
+    } else if (m_state == State::loading) {
+        setState(m_paused ? State::paused : State::ready);
+    }
+}
+
+void PlaylistAudioPlayer::goTo(qint64 positionMs) {
+    const AudioProgramme::Place place = m_programme.locate(positionMs);
+    if (place.clip != m_clip) {
+        loadClip(place.clip, place.offset);
+        return;
+    }
+    if (!m_clipLoaded) {
+        m_clipOffset = place.offset;
+        return;
+    }
+    m_player.setPosition(place.offset);
+    if (m_wantPlay)
+        m_player.play();
+}
+
+void PlaylistAudioPlayer::onClipEnded() {
+    if (m_clip + 1 < m_sources.size()) {
+        loadClip(m_clip + 1, 0); // settle() plays it on when loaded
+        return;
+    }
+    m_wantPlay = false;
+    m_paused = false;
+    setState(State::completed);
+    report();
+}
+
+void PlaylistAudioPlayer::play() {
+    if (m_state == State::idle)
+        return;
+    m_wantPlay = true;
+    m_paused = false;
+    switch (m_state) {
+    case State::loading:
+        return; // settle() starts playback
+    case State::completed:
+        setState(State::playing);
+        goTo(0);
+        break;
+    default:
+        setState(State::playing);
+        if (m_clipLoaded)
+            m_player.play();
+        break;
+    }
+    report();
+}
+
+void PlaylistAudioPlayer::pause() {
+    m_wantPlay = false;
+    if (m_state == State::loading) {
+        m_paused = true;
+    } else if (m_state == State::playing) {
+        m_paused = true;
+        m_player.pause();
+        setState(State::paused);
+    }
+    report();
+}
+
+void PlaylistAudioPlayer::seek(qint64 positionMs) {
+    if (m_state == State::idle)
+        return;
+    if (m_state == State::loading || !m_programme.durationsKnown()) {
+        m_pendingSeek = std::max<qint64>(positionMs, 0);
+        report();
+        return;
+    }
+    if (m_state == State::completed)
+        setState(State::ready);
+    goTo(positionMs);
+    report();
+}
+
+void PlaylistAudioPlayer::setSpeed(double speed) {
+    m_speed = std::isfinite(speed) ? std::clamp(speed, minimumSpeed, maximumSpeed) : 1.0;
+    m_player.setPlaybackRate(m_speed);
+}
+
+void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const QUrl& source) {
+    const QString line = QLatin1String(prefix) + (cause.isEmpty() ? QStringLiteral("unknown error") : cause) +
+                         QStringLiteral(" (") + source.toDisplayString() + QLatin1Char(')');
+    ++m_generation;
+    m_startTimer.stop();
+    m_clip = -1;
+    m_clipLoaded = false;
+    m_probing = -1;
+    m_pendingSeek.reset();
+    m_wantPlay = false;
+    m_paused = false;
+    m_player.stop();
+    m_prober.stop();
+    setState(State::idle);
+    report();
+    emit failed(line);
+}
+
+void PlaylistAudioPlayer::setState(State state) {
+    m_state = state;
+}
+
+qint64 PlaylistAudioPlayer::position() const {
+    if (m_state == State::idle)
+        return 0;
+    if (m_state == State::completed)
+        return m_programme.totalDuration();
+    if (m_pendingSeek)
+        return m_programme.durationsKnown() ? std::min(*m_pendingSeek, m_programme.totalDuration()) : *m_pendingSeek;
+    if (m_clip < 0)
+        return 0;
+    return m_programme.clipStart(m_clip) + (m_clipLoaded ? m_player.position() : m_clipOffset);
+}
+
+AudioProgress PlaylistAudioPlayer::progress() const {
+    AudioProgress progress;
+    progress.state = m_state;
+    progress.duration = m_programme.totalDuration();
+    progress.position = position();
+    progress.bufferedPosition = progress.position;
+    if (m_clipLoaded && m_clip >= 0) {
+        const qint64 start = m_programme.clipStart(m_clip);
+        const qint64 clipEnd = m_programme.clipStart(m_clip + 1);
+        const qint64 buffered = start + m_player.bufferedTimeRange().latestTime();
+        progress.bufferedPosition = std::max(progress.position, std::min(buffered, clipEnd));
+    }
+    return progress;
+}
+
+void PlaylistAudioPlayer::report() {
+    const AudioProgress current = progress();
+    if (current == m_reported)
+        return;
+    m_reported = current;
+    emit progressChanged(current);
+}
+
+} // namespace kobalin

@@ -1,0 +1,61 @@
+#include "TextToSpeechPlugin.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+
+#include <algorithm>
+
+namespace kobalin {
+
+namespace {
+
+const QString fallbackEngine = QStringLiteral("flite");
+
+std::unique_ptr<QTextToSpeech> createEngine() {
+    auto engine = std::make_unique<QTextToSpeech>();
+    if (engine->availableVoices().isEmpty() && engine->engine() != fallbackEngine &&
+        QTextToSpeech::availableEngines().contains(fallbackEngine))
+        engine->setEngine(fallbackEngine);
+    return engine;
+}
+
+} // namespace
+
+TextToSpeechPlugin::TextToSpeechPlugin() : Plugin(QStringLiteral("TextToSpeechPlugin")) {}
+
+TextToSpeechPlugin::~TextToSpeechPlugin() = default;
+
+QTextToSpeech& TextToSpeechPlugin::engine() {
+    if (!m_engine)
+        m_engine = createEngine();
+    return *m_engine;
+}
+
+void TextToSpeechPlugin::setLanguage(const QString& bcp47) {
+    const QLocale wanted(bcp47);
+    const QList<QLocale> offered = engine().availableLocales();
+    if (offered.contains(wanted)) {
+        engine().setLocale(wanted);
+        return;
+    }
+    const auto sameLanguage = std::find_if(offered.begin(), offered.end(), [&wanted](const QLocale& locale) {
+        return locale.language() == wanted.language();
+    });
+    if (sameLanguage != offered.end())
+        engine().setLocale(*sameLanguage);
+}
+
+void TextToSpeechPlugin::setRate(double rate) {
+    engine().setRate(std::clamp(rate, -1.0, 1.0));
+}
+
+void TextToSpeechPlugin::speak(const QString& text) {
+    engine().say(text);
+}
+
+void TextToSpeechPlugin::stop() {
+    if (m_engine)
+        m_engine->stop();
+}
+
+} // namespace kobalin

@@ -1,0 +1,32 @@
+// Speaks texts with Qt TextToSpeech. The engine is created on first use: the system's default engine, or
+// "flite" when the default engine offers no voices (flite needs no speech daemon).
+#pragma once
+
+#include "platform/Plugin.h"
+#include "platform/TextToSpeech.h"
+
+#include <memory>
+
+class QTextToSpeech;
+
+namespace kobalin {
+
+class TextToSpeechPlugin final : public Plugin, public TextToSpeech {
+public:
+    TextToSpeechPlugin();
+    ~TextToSpeechPlugin() override;
+
+    // Picks the engine's locale for the tag ("en-US"): the exact locale when offered, otherwise one of the same
+    // language; a language the engine does not speak leaves the voice unchanged.
+    void setLanguage(const QString& bcp47) override;
+    void setRate(double rate) override; // clamped to -1.0 … 1.0
+    void speak(const QString& text) override;
+    void stop() override;
+
+    QTextToSpeech& engine();
+
+private:
+    std::unique_ptr<QTextToSpeech> m_engine;
+};
+
+} // namespace kobalin

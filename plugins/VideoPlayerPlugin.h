@@ -1,0 +1,18 @@
+// Tells video-site links (YouTube) from direct video addresses: the former are shown by the site's own player
+// in the browser, the latter play in the application's video view.
+#pragma once
+
+#include "platform/Plugin.h"
+#include "platform/VideoPlayer.h"
+
+namespace kobalin {
+
+class VideoPlayerPlugin final : public Plugin, public VideoPlayer {
+public:
+    VideoPlayerPlugin();
+
+    // True for http(s) links whose host is youtube.com, youtu.be or a subdomain of either.
+    bool isSiteVideo(const QUrl& link) const override;
+};
+
+} // namespace kobalin
