@@ -14,14 +14,14 @@
 namespace kobalin {
 
 struct ActualListeningQuestionDetailModel {
-    QJsonValue questionContentID;
-    QJsonValue title;  // the label, "Question " and the number
-    QJsonValue imgURL; // "nil" when the question has no picture
-    QJsonValue questionText;
-    QJsonValue correctChoice;
-    QJsonValue correctChoiceIndex;
-    QJsonValue answerScript;
-    QJsonValue questionAudio;
+    QJsonValue questionContentID{QJsonValue::Undefined};
+    QJsonValue title{QJsonValue::Undefined};  // the label, "Question " and the number
+    QJsonValue imgURL{QJsonValue::Undefined}; // "nil" when the question has no picture
+    QJsonValue questionText{QJsonValue::Undefined};
+    QJsonValue correctChoice{QJsonValue::Undefined};
+    QJsonValue correctChoiceIndex{QJsonValue::Undefined};
+    QJsonValue answerScript{QJsonValue::Undefined};
+    QJsonValue questionAudio{QJsonValue::Undefined};
     Choice choice;
 
     // Fails when "choice" is missing or not an object. "questionNumber" is not kept.

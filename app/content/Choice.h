@@ -17,10 +17,10 @@ struct Choice {
     Q_PROPERTY(QJsonValue C MEMBER C)
     Q_PROPERTY(QJsonValue D MEMBER D)
 public:
-    QJsonValue A;
-    QJsonValue B;
-    QJsonValue C;
-    QJsonValue D; // a Listening Part 2 question has only three real choices
+    QJsonValue A{QJsonValue::Undefined};
+    QJsonValue B{QJsonValue::Undefined};
+    QJsonValue C{QJsonValue::Undefined};
+    QJsonValue D{QJsonValue::Undefined}; // a Listening Part 2 question has only three real choices
 
     // Takes "A".."D" as they are; any object is readable.
     static std::optional<Choice> fromJson(const QJsonObject& object, QString* error);

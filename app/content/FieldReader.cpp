@@ -37,6 +37,10 @@ bool FieldReader::isAbsent(const QJsonValue& value) const {
 }
 
 void FieldReader::wrongType(QLatin1StringView key, const char* wanted, const QJsonValue& got) {
+    if (got.isUndefined()) {
+        fail(QStringLiteral("\"%1\" is missing; it must be %2").arg(key, QLatin1StringView(wanted)));
+        return;
+    }
     fail(QStringLiteral("\"%1\" must be %2, not %3").arg(key, QLatin1StringView(wanted), jsonTypeName(got)));
 }
 

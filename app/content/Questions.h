@@ -34,23 +34,23 @@ struct Questions {
     Q_PROPERTY(QJsonValue thaiImgURL3 MEMBER thaiImgURL3)
     Q_PROPERTY(QJsonValue quesionNumber MEMBER quesionNumber)
 public:
-    QJsonValue quizContentID; // saved answers are keyed by it
-    QJsonValue title;         // the label, "Question " and the number
-    QJsonValue imgURL;        // picture of a Listening question
-    QJsonValue questionAudio;
-    QJsonValue correctChoice; // the correct answer as shown to the user
-    QJsonValue correctChoiceIndex;
-    QJsonValue answerScript;
+    QJsonValue quizContentID{QJsonValue::Undefined}; // saved answers are keyed by it
+    QJsonValue title{QJsonValue::Undefined};         // the label, "Question " and the number
+    QJsonValue imgURL{QJsonValue::Undefined};        // picture of a Listening question
+    QJsonValue questionAudio{QJsonValue::Undefined};
+    QJsonValue correctChoice{QJsonValue::Undefined}; // the correct answer as shown to the user
+    QJsonValue correctChoiceIndex{QJsonValue::Undefined};
+    QJsonValue answerScript{QJsonValue::Undefined};
     Choice choice;
-    QJsonValue quizQuestion;
-    QJsonValue questionDescription; // directions or passage above a Reading question
-    QJsonValue imgURL1;
-    QJsonValue imgURL2;
-    QJsonValue imgURL3;
-    QJsonValue thaiImgURL1; // pictures of the passage's Thai translation
-    QJsonValue thaiImgURL2;
-    QJsonValue thaiImgURL3;
-    QJsonValue quesionNumber; // the services spell the key without the second t
+    QJsonValue quizQuestion{QJsonValue::Undefined};
+    QJsonValue questionDescription{QJsonValue::Undefined}; // directions or passage above a Reading question
+    QJsonValue imgURL1{QJsonValue::Undefined};
+    QJsonValue imgURL2{QJsonValue::Undefined};
+    QJsonValue imgURL3{QJsonValue::Undefined};
+    QJsonValue thaiImgURL1{QJsonValue::Undefined}; // pictures of the passage's Thai translation
+    QJsonValue thaiImgURL2{QJsonValue::Undefined};
+    QJsonValue thaiImgURL3{QJsonValue::Undefined};
+    QJsonValue quesionNumber{QJsonValue::Undefined}; // the services spell the key without the second t
 
     // Fails when "choice" is missing or not an object.
     static std::optional<Questions> fromJson(const QJsonObject& object, QString* error);

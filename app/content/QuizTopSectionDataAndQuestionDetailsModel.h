@@ -20,7 +20,7 @@ struct QuizTopSectionDataAndQuestionDetailsModel {
 public:
     // The section's audio without the spoken directions (a text link when present; "nil" for Listening test
     // sections built from single questions).
-    QJsonValue audioLinkNoDirection;
+    QJsonValue audioLinkNoDirection{QJsonValue::Undefined};
     QList<Questions> quizDetails; // in payload order
 
     // Fails when "quizDetails" is missing, not a list, or holds an element that is not a readable question.
