@@ -56,8 +56,8 @@ ListView {
                 width: parent.width - 16
                 height: 130
                 radius: 18
-                color: menu.cardColor
-                opacity: card.enabled ? 1 : 0.55
+                // A card whose screen does not exist yet stays opaque over the banner, only paler.
+                color: card.enabled ? menu.cardColor : Qt.lighter(menu.cardColor, 1.18)
                 border.width: card.visualFocus ? 3 : 0
                 border.color: Theme.bannerColor
             }
@@ -88,8 +88,7 @@ ListView {
                 Layout.topMargin: 16
                 text: card.text
                 font: Theme.bodyLarge
-                color: Theme.bodyLargeColor
-                opacity: card.enabled ? 1 : 0.6
+                color: card.enabled ? Theme.bodyLargeColor : "#8a8a8a"
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }

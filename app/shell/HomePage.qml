@@ -11,7 +11,11 @@ Item {
 
     HomeCollectionView {
         objectName: "homeMenu"
-        anchors.fill: parent
+        // Cards keep a readable width on wide screens.
+        width: Math.min(parent.width - 32, 1000)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.topMargin: 150
         icon: "local_florist"
         cardColor: Theme.menuCardColor
