@@ -8,3 +8,7 @@ target_sources(KobalinCore PRIVATE
   practice/Scoring.h practice/Scoring.cpp
   practice/AnswerSheet.h practice/AnswerSheet.cpp
 )
+
+# App registers these enumerations for QML as foreign namespaces (practice/QmlEnums.h); the QML type registrar
+# needs KobalinCore's meta-type description to know they are namespaces.
+qt_extract_metatypes(KobalinCore)

@@ -1,0 +1,155 @@
+#include "practice/TestAndQuizProvider.h"
+
+#include "core/Log.h"
+#include "practice/AnswerSheet.h"
+#include "practice/Scoring.h"
+
+#include <QJSEngine>
+
+#include <chrono>
+
+namespace kobalin {
+
+TestAndQuizProvider::TestAndQuizProvider(QObject* parent) : QObject(parent) {}
+
+template <typename T>
+void TestAndQuizProvider::assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)()) {
+    if (field == value)
+        return;
+    field = value;
+    emit(this->*changedSignal)();
+}
+
+void TestAndQuizProvider::updateAnswerAndScore(int position, const QJsonValue& correctChoiceIndex,
+                                               const QString& label) {
+    const int chosen = position + 1;
+    const bool correct = correctChoiceIndex.isDouble() && correctChoiceIndex.toDouble() == chosen;
+    answersheet::putEntry(m_userAnswers, answersheet::answerEntry(label, chosen));
+    answersheet::putEntry(m_userScores, answersheet::scoreEntry(label, correct ? 1 : 0));
+    emit userAnswersChanged();
+    emit userScoresChanged();
+    logLine(QString::fromUtf8(answersheet::listToJson(m_userAnswers)));
+}
+
+void TestAndQuizProvider::clearUserAnswer() {
+    setUserAnswers({});
+    setUserScores({});
+}
+
+void TestAndQuizProvider::reportFailure(const QString& cause) {
+    if (QJSEngine* engine = qjsEngine(this))
+        engine->throwError(cause);
+}
+
+QString TestAndQuizProvider::calculateScore(const QJsonArray& scores) {
+    QString cause;
+    const std::optional<int> correct = answersheet::totalCorrect(scores, &cause);
+    if (!correct) {
+        reportFailure(cause);
+        return {};
+    }
+    return m_testPart == TestPart::listening ? scoring::convertListeningScore(*correct)
+                                             : scoring::convertReadingScore(*correct);
+}
+
+int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) {
+    QString cause;
+    const std::optional<int> correct = answersheet::totalCorrect(scores, &cause);
+    if (!correct)
+        reportFailure(cause);
+    return correct.value_or(0);
+}
+
+QString TestAndQuizProvider::convertListeningScore(int correct) const {
+    return scoring::convertListeningScore(correct);
+}
+
+QString TestAndQuizProvider::convertReadingScore(int correct) const {
+    return scoring::convertReadingScore(correct);
+}
+
+QString TestAndQuizProvider::timeDurationToString(qint64 milliseconds) const {
+    return scoring::timeDurationToString(std::chrono::milliseconds(milliseconds));
+}
+
+void TestAndQuizProvider::notifyListeners() {
+    emit changed();
+}
+
+void TestAndQuizProvider::setUserAnswers(const QJsonArray& value) {
+    assign(m_userAnswers, value, &TestAndQuizProvider::userAnswersChanged);
+}
+void TestAndQuizProvider::setUserScores(const QJsonArray& value) {
+    assign(m_userScores, value, &TestAndQuizProvider::userScoresChanged);
+}
+void TestAndQuizProvider::setActionType(ActionType value) {
+    assign(m_actionType, value, &TestAndQuizProvider::actionTypeChanged);
+}
+void TestAndQuizProvider::setReadingTimer(QTimer* value) {
+    if (m_readingTimer == value)
+        return;
+    m_readingTimer = value;
+    emit readingTimerChanged();
+}
+void TestAndQuizProvider::setOnTimeStatus(UserOnTimeReading value) {
+    assign(m_onTimeStatus, value, &TestAndQuizProvider::onTimeStatusChanged);
+}
+void TestAndQuizProvider::setSecondsLeftText(const QString& value) {
+    assign(m_secondsLeftText, value, &TestAndQuizProvider::secondsLeftTextChanged);
+}
+void TestAndQuizProvider::setTimeUse(const QString& value) {
+    assign(m_timeUse, value, &TestAndQuizProvider::timeUseChanged);
+}
+void TestAndQuizProvider::setExpectedTime(const QString& value) {
+    assign(m_expectedTime, value, &TestAndQuizProvider::expectedTimeChanged);
+}
+void TestAndQuizProvider::setSelectedQuizPart(const QString& value) {
+    assign(m_selectedQuizPart, value, &TestAndQuizProvider::selectedQuizPartChanged);
+}
+void TestAndQuizProvider::setTestPart(TestPart value) {
+    assign(m_testPart, value, &TestAndQuizProvider::testPartChanged);
+}
+void TestAndQuizProvider::setTestStatus(TestStatus value) {
+    assign(m_testStatus, value, &TestAndQuizProvider::testStatusChanged);
+}
+void TestAndQuizProvider::setMainSoundPlayer(AudioPlayer* value) {
+    if (m_mainSoundPlayer == value)
+        return;
+    m_mainSoundPlayer = value;
+    emit mainSoundPlayerChanged();
+}
+void TestAndQuizProvider::setMainSoundStarted(bool value) {
+    assign(m_mainSoundStarted, value, &TestAndQuizProvider::mainSoundStartedChanged);
+}
+void TestAndQuizProvider::setAudioPosition(qint64 value) {
+    assign(m_audioPosition, value, &TestAndQuizProvider::audioPositionChanged);
+}
+void TestAndQuizProvider::setAnswerScriptPlayer(AudioPlayer* value) {
+    if (m_answerScriptPlayer == value)
+        return;
+    m_answerScriptPlayer = value;
+    emit answerScriptPlayerChanged();
+}
+void TestAndQuizProvider::setSelectedTest(const QList<ActualTestTitleDataModel>& value) {
+    assign(m_selectedTest, value, &TestAndQuizProvider::selectedTestChanged);
+}
+void TestAndQuizProvider::setQuizFromTestId(const QString& value) {
+    assign(m_quizFromTestId, value, &TestAndQuizProvider::quizFromTestIdChanged);
+}
+void TestAndQuizProvider::setSectionName(const QString& value) {
+    assign(m_sectionName, value, &TestAndQuizProvider::sectionNameChanged);
+}
+void TestAndQuizProvider::setCurrentPage(int value) {
+    assign(m_currentPage, value, &TestAndQuizProvider::currentPageChanged);
+}
+void TestAndQuizProvider::setIsResuming(bool value) {
+    assign(m_isResuming, value, &TestAndQuizProvider::isResumingChanged);
+}
+void TestAndQuizProvider::setQuizTitles(const QList<TitlePageDataModel>& value) {
+    assign(m_quizTitles, value, &TestAndQuizProvider::quizTitlesChanged);
+}
+void TestAndQuizProvider::setFinishedQuizzes(const QList<FinishQuizModel>& value) {
+    assign(m_finishedQuizzes, value, &TestAndQuizProvider::finishedQuizzesChanged);
+}
+
+} // namespace kobalin

@@ -1,0 +1,195 @@
+// The application-wide store of the attempt in progress: a full practice test, a part quiz, a quiz built from a
+// test, or a reading of answers. It holds the answer sheet, the kind, section and status of the attempt, the
+// Reading clock texts, the audio players, the chosen test and the pager's page, and converts correct answers
+// into TOEIC section scores.
+//
+// Every field notifies its own change for bindings. The store "announces a change" (screens that rebuild from
+// it listen to `changed()`) only when a caller asks with notifyListeners(); recording an answer does not.
+#pragma once
+
+#include "content/ActualTestTitleDataModel.h"
+#include "content/FinishQuizModel.h"
+#include "content/TestPart.h"
+#include "content/TitlePageDataModel.h"
+#include "platform/AudioPlayer.h"
+#include "practice/ActionType.h"
+#include "practice/TestStatus.h"
+#include "practice/UserOnTimeReading.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace kobalin {
+
+class TestAndQuizProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // The answer sheet: answer entries {"title", "choiceIndex"} and score entries {"title", "score"}.
+    Q_PROPERTY(QJsonArray userAnswers READ userAnswers WRITE setUserAnswers NOTIFY userAnswersChanged)
+    Q_PROPERTY(QJsonArray userScores READ userScores WRITE setUserScores NOTIFY userScoresChanged)
+    Q_PROPERTY(kobalin::actiontype::ActionType actionType READ actionType WRITE setActionType NOTIFY actionTypeChanged)
+    // The running Reading clock, owned by whoever started it; null when no clock runs.
+    Q_PROPERTY(QTimer* readingTimer READ readingTimer WRITE setReadingTimer NOTIFY readingTimerChanged)
+    Q_PROPERTY(kobalin::userontimereading::UserOnTimeReading onTimeStatus READ onTimeStatus WRITE setOnTimeStatus NOTIFY
+                   onTimeStatusChanged)
+    Q_PROPERTY(QString secondsLeftText READ secondsLeftText WRITE setSecondsLeftText NOTIFY secondsLeftTextChanged)
+    Q_PROPERTY(QString timeUse READ timeUse WRITE setTimeUse NOTIFY timeUseChanged)
+    Q_PROPERTY(QString expectedTime READ expectedTime WRITE setExpectedTime NOTIFY expectedTimeChanged)
+    Q_PROPERTY(QString selectedQuizPart READ selectedQuizPart WRITE setSelectedQuizPart NOTIFY selectedQuizPartChanged)
+    Q_PROPERTY(kobalin::testpart::TestPart testPart READ testPart WRITE setTestPart NOTIFY testPartChanged)
+    Q_PROPERTY(kobalin::teststatus::TestStatus testStatus READ testStatus WRITE setTestStatus NOTIFY testStatusChanged)
+    // The Listening programme's player, created by the Listening bar (not owned by the store).
+    Q_PROPERTY(kobalin::AudioPlayer* mainSoundPlayer READ mainSoundPlayer WRITE setMainSoundPlayer NOTIFY
+                   mainSoundPlayerChanged)
+    Q_PROPERTY(bool mainSoundStarted READ mainSoundStarted WRITE setMainSoundStarted NOTIFY mainSoundStartedChanged)
+    // Last position the Listening programme reported, in milliseconds.
+    Q_PROPERTY(qint64 audioPosition READ audioPosition WRITE setAudioPosition NOTIFY audioPositionChanged)
+    // The answer review's player, created by the review and released when its sheet closes (not owned).
+    Q_PROPERTY(kobalin::AudioPlayer* answerScriptPlayer READ answerScriptPlayer WRITE setAnswerScriptPlayer NOTIFY
+                   answerScriptPlayerChanged)
+    // Holds the one test chosen in the catalogue.
+    Q_PROPERTY(QList<kobalin::ActualTestTitleDataModel> selectedTest READ selectedTest WRITE setSelectedTest NOTIFY
+                   selectedTestChanged)
+    Q_PROPERTY(QString quizFromTestId READ quizFromTestId WRITE setQuizFromTestId NOTIFY quizFromTestIdChanged)
+    Q_PROPERTY(QString sectionName READ sectionName WRITE setSectionName NOTIFY sectionNameChanged)
+    // The question pager's page (the pager itself is a view; the result screen sets this back to 0).
+    Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+
+    // Resume: the open attempt was started by the resume action.
+    Q_PROPERTY(bool isResuming READ isResuming WRITE setIsResuming NOTIFY isResumingChanged)
+    // Quiz catalogue of the part whose quiz list was built last, and its finished-quiz records.
+    Q_PROPERTY(
+        QList<kobalin::TitlePageDataModel> quizTitles READ quizTitles WRITE setQuizTitles NOTIFY quizTitlesChanged)
+    Q_PROPERTY(QList<kobalin::FinishQuizModel> finishedQuizzes READ finishedQuizzes WRITE setFinishedQuizzes NOTIFY
+                   finishedQuizzesChanged)
+
+public:
+    explicit TestAndQuizProvider(QObject* parent = nullptr);
+
+    // Records the tap on the choice at `position` (counted from 0) of the question `label`: one answer entry
+    // (position + 1) and one score entry (1 when position + 1 equals `correctChoiceIndex`, else 0), each
+    // replacing any earlier entry of the label, both lists kept ordered by label; logs the answer list.
+    Q_INVOKABLE void updateAnswerAndScore(int position, const QJsonValue& correctChoiceIndex, const QString& label);
+    // Empties both lists.
+    Q_INVOKABLE void clearUserAnswer();
+    // The scaled score of `scores` for the store's section: the Listening table when testPart is listening, the
+    // Reading table otherwise. A score that is not a number fails: "" is returned and, when called from QML, a
+    // JavaScript error is thrown.
+    Q_INVOKABLE QString calculateScore(const QJsonArray& scores);
+    // The number of correct answers in `scores`; fails like calculateScore (returns 0).
+    Q_INVOKABLE int calculateTotalCorrect(const QJsonArray& scores);
+    Q_INVOKABLE QString convertListeningScore(int correct) const;
+    Q_INVOKABLE QString convertReadingScore(int correct) const;
+    // HH:MM:SS of a duration in milliseconds.
+    Q_INVOKABLE QString timeDurationToString(qint64 milliseconds) const;
+    // Announces a change: emits changed().
+    Q_INVOKABLE void notifyListeners();
+
+    QJsonArray userAnswers() const { return m_userAnswers; }
+    void setUserAnswers(const QJsonArray& value);
+    QJsonArray userScores() const { return m_userScores; }
+    void setUserScores(const QJsonArray& value);
+    ActionType actionType() const { return m_actionType; }
+    void setActionType(ActionType value);
+    QTimer* readingTimer() const { return m_readingTimer; }
+    void setReadingTimer(QTimer* value);
+    UserOnTimeReading onTimeStatus() const { return m_onTimeStatus; }
+    void setOnTimeStatus(UserOnTimeReading value);
+    QString secondsLeftText() const { return m_secondsLeftText; }
+    void setSecondsLeftText(const QString& value);
+    QString timeUse() const { return m_timeUse; }
+    void setTimeUse(const QString& value);
+    QString expectedTime() const { return m_expectedTime; }
+    void setExpectedTime(const QString& value);
+    QString selectedQuizPart() const { return m_selectedQuizPart; }
+    void setSelectedQuizPart(const QString& value);
+    TestPart testPart() const { return m_testPart; }
+    void setTestPart(TestPart value);
+    TestStatus testStatus() const { return m_testStatus; }
+    void setTestStatus(TestStatus value);
+    AudioPlayer* mainSoundPlayer() const { return m_mainSoundPlayer; }
+    void setMainSoundPlayer(AudioPlayer* value);
+    bool mainSoundStarted() const { return m_mainSoundStarted; }
+    void setMainSoundStarted(bool value);
+    qint64 audioPosition() const { return m_audioPosition; }
+    void setAudioPosition(qint64 value);
+    AudioPlayer* answerScriptPlayer() const { return m_answerScriptPlayer; }
+    void setAnswerScriptPlayer(AudioPlayer* value);
+    QList<ActualTestTitleDataModel> selectedTest() const { return m_selectedTest; }
+    void setSelectedTest(const QList<ActualTestTitleDataModel>& value);
+    QString quizFromTestId() const { return m_quizFromTestId; }
+    void setQuizFromTestId(const QString& value);
+    QString sectionName() const { return m_sectionName; }
+    void setSectionName(const QString& value);
+    int currentPage() const { return m_currentPage; }
+    void setCurrentPage(int value);
+    bool isResuming() const { return m_isResuming; }
+    void setIsResuming(bool value);
+    QList<TitlePageDataModel> quizTitles() const { return m_quizTitles; }
+    void setQuizTitles(const QList<TitlePageDataModel>& value);
+    QList<FinishQuizModel> finishedQuizzes() const { return m_finishedQuizzes; }
+    void setFinishedQuizzes(const QList<FinishQuizModel>& value);
+
+signals:
+    void changed(); // the store announces a change
+
+    void userAnswersChanged();
+    void userScoresChanged();
+    void actionTypeChanged();
+    void readingTimerChanged();
+    void onTimeStatusChanged();
+    void secondsLeftTextChanged();
+    void timeUseChanged();
+    void expectedTimeChanged();
+    void selectedQuizPartChanged();
+    void testPartChanged();
+    void testStatusChanged();
+    void mainSoundPlayerChanged();
+    void mainSoundStartedChanged();
+    void audioPositionChanged();
+    void answerScriptPlayerChanged();
+    void selectedTestChanged();
+    void quizFromTestIdChanged();
+    void sectionNameChanged();
+    void currentPageChanged();
+    void isResumingChanged();
+    void quizTitlesChanged();
+    void finishedQuizzesChanged();
+
+private:
+    template <typename T> void assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)());
+    void reportFailure(const QString& cause);
+
+    QJsonArray m_userAnswers;
+    QJsonArray m_userScores;
+    ActionType m_actionType = ActionType::notSelect;
+    QPointer<QTimer> m_readingTimer;
+    UserOnTimeReading m_onTimeStatus = UserOnTimeReading::notTimer;
+    QString m_secondsLeftText;
+    QString m_timeUse;
+    QString m_expectedTime;
+    QString m_selectedQuizPart;
+    TestPart m_testPart = TestPart::notSelect;
+    TestStatus m_testStatus = TestStatus::newTest;
+    QPointer<AudioPlayer> m_mainSoundPlayer;
+    bool m_mainSoundStarted = false;
+    qint64 m_audioPosition = 0;
+    QPointer<AudioPlayer> m_answerScriptPlayer;
+    QList<ActualTestTitleDataModel> m_selectedTest;
+    QString m_quizFromTestId;
+    QString m_sectionName;
+    int m_currentPage = 0;
+    bool m_isResuming = false;
+    QList<TitlePageDataModel> m_quizTitles;
+    QList<FinishQuizModel> m_finishedQuizzes;
+};
+
+} // namespace kobalin
