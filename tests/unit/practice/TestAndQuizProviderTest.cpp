@@ -1,0 +1,211 @@
+// The answer-sheet store: recording answers, scoring by section, announcing changes only on request.
+#include "practice/TestAndQuizProvider.h"
+#include "LogCapture.h"
+
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kobalin;
+using namespace Qt::StringLiterals;
+
+namespace {
+QJsonArray array(const char* json) {
+    return QJsonDocument::fromJson(json).array();
+}
+
+// A score list with `correct` entries scoring 1 among `total`.
+QJsonArray scores(int correct, int total) {
+    QJsonArray list;
+    for (int i = 1; i <= total; ++i)
+        list.append(QJsonObject{{u"title"_s, u"Question %1"_s.arg(i)}, {u"score"_s, i <= correct ? 1 : 0}});
+    return list;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(kobalin::TestPart)
+
+class TestAndQuizProviderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmpty();
+    void tappingAgainReplacesTheAnswer();
+    void aCorrectTapScoresOne_data();
+    void aCorrectTapScoresOne();
+    void answersAreHeldInLabelOrder();
+    void everyTapLogsTheAnswerList();
+    void recordingDoesNotAnnounce();
+    void clearUserAnswerEmptiesBothLists();
+    void calculateScoreUsesTheSectionTable_data();
+    void calculateScoreUsesTheSectionTable();
+    void calculateTotalCorrect();
+    void badScoreThrowsInQml();
+    void settersNotifyOnlyOnChange();
+};
+
+void TestAndQuizProviderTest::startsEmpty() {
+    TestAndQuizProvider store;
+    QVERIFY(store.userAnswers().isEmpty());
+    QVERIFY(store.userScores().isEmpty());
+    QCOMPARE(store.actionType(), ActionType::notSelect);
+    QVERIFY(!store.readingTimer());
+    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::notTimer);
+    QCOMPARE(store.secondsLeftText(), QString());
+    QCOMPARE(store.timeUse(), QString());
+    QCOMPARE(store.expectedTime(), QString());
+    QCOMPARE(store.selectedQuizPart(), QString());
+    QCOMPARE(store.testPart(), TestPart::notSelect);
+    QCOMPARE(store.testStatus(), TestStatus::newTest);
+    QVERIFY(!store.mainSoundPlayer());
+    QVERIFY(!store.mainSoundStarted());
+    QCOMPARE(store.audioPosition(), 0);
+    QVERIFY(!store.answerScriptPlayer());
+    QVERIFY(store.selectedTest().isEmpty());
+    QCOMPARE(store.quizFromTestId(), QString());
+    QCOMPARE(store.sectionName(), QString());
+    QCOMPARE(store.currentPage(), 0);
+    QVERIFY(!store.isResuming());
+    QVERIFY(store.quizTitles().isEmpty());
+    QVERIFY(store.finishedQuizzes().isEmpty());
+}
+
+void TestAndQuizProviderTest::tappingAgainReplacesTheAnswer() {
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    store.updateAnswerAndScore(1, 2, u"Question 5"_s); // B, correct
+    store.updateAnswerAndScore(2, 2, u"Question 5"_s); // then C
+    QCOMPARE(store.userAnswers(), array(R"([{"title":"Question 5","choiceIndex":3}])"));
+    QCOMPARE(store.userScores(), array(R"([{"title":"Question 5","score":0}])"));
+}
+
+void TestAndQuizProviderTest::aCorrectTapScoresOne_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QJsonValue>("correct");
+    QTest::addColumn<int>("score");
+    QTest::newRow("A of A") << 0 << QJsonValue(1) << 1;
+    QTest::newRow("D of D") << 3 << QJsonValue(4) << 1;
+    QTest::newRow("A of B") << 0 << QJsonValue(2) << 0;
+    QTest::newRow("position is counted from 0") << 2 << QJsonValue(2) << 0;
+    QTest::newRow("index given as text") << 1 << QJsonValue(u"2"_s) << 0;
+    QTest::newRow("no index") << 0 << QJsonValue(QJsonValue::Undefined) << 0;
+}
+
+void TestAndQuizProviderTest::aCorrectTapScoresOne() {
+    QFETCH(int, position);
+    QFETCH(QJsonValue, correct);
+    QFETCH(int, score);
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    store.updateAnswerAndScore(position, correct, u"Question 1"_s);
+    QCOMPARE(store.userAnswers().at(0)[u"choiceIndex"_s].toInt(), position + 1);
+    QCOMPARE(store.userScores().at(0)[u"score"_s].toInt(), score);
+}
+
+void TestAndQuizProviderTest::answersAreHeldInLabelOrder() {
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
+    store.updateAnswerAndScore(1, 1, u"Question 10"_s);
+    store.updateAnswerAndScore(2, 1, u"Question 1"_s);
+    QCOMPARE(store.userAnswers(), array(R"([{"title":"Question 1","choiceIndex":3},
+        {"title":"Question 10","choiceIndex":2},{"title":"Question 2","choiceIndex":1}])"));
+    QCOMPARE(store.userScores(), array(R"([{"title":"Question 1","score":0},{"title":"Question 10","score":0},
+        {"title":"Question 2","score":1}])"));
+}
+
+void TestAndQuizProviderTest::everyTapLogsTheAnswerList() {
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
+    store.updateAnswerAndScore(3, 1, u"Question 1"_s);
+    QCOMPARE(log.lines, (QStringList{u"[{\"title\":\"Question 2\",\"choiceIndex\":1}]"_s,
+                                     u"[{\"title\":\"Question 1\",\"choiceIndex\":4},"
+                                     u"{\"title\":\"Question 2\",\"choiceIndex\":1}]"_s}));
+}
+
+void TestAndQuizProviderTest::recordingDoesNotAnnounce() {
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    QSignalSpy announced(&store, &TestAndQuizProvider::changed);
+    QSignalSpy answers(&store, &TestAndQuizProvider::userAnswersChanged);
+    store.updateAnswerAndScore(0, 1, u"Question 1"_s);
+    store.setTestStatus(TestStatus::justFinished);
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(answers.count(), 1); // bindings still see the new list
+    store.notifyListeners();
+    QCOMPARE(announced.count(), 1);
+}
+
+void TestAndQuizProviderTest::clearUserAnswerEmptiesBothLists() {
+    TestAndQuizProvider store;
+    test::LogCapture log;
+    store.updateAnswerAndScore(0, 1, u"Question 1"_s);
+    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
+    store.clearUserAnswer();
+    QVERIFY(store.userAnswers().isEmpty());
+    QVERIFY(store.userScores().isEmpty());
+}
+
+void TestAndQuizProviderTest::calculateScoreUsesTheSectionTable_data() {
+    QTest::addColumn<TestPart>("part");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("score");
+    // 18 and 43 correct answers score differently in the two sections.
+    QTest::newRow("Listening 18") << TestPart::listening << 18 << u"10"_s;
+    QTest::newRow("Reading 18") << TestPart::reading << 18 << u"5"_s;
+    QTest::newRow("Listening 43") << TestPart::listening << 43 << u"175"_s;
+    QTest::newRow("Reading 43") << TestPart::reading << 43 << u"130"_s;
+    QTest::newRow("no section uses Reading") << TestPart::notSelect << 43 << u"130"_s;
+    QTest::newRow("empty list, Listening") << TestPart::listening << 0 << u"0"_s;
+    QTest::newRow("empty list, Reading") << TestPart::reading << 0 << u"0"_s;
+}
+
+void TestAndQuizProviderTest::calculateScoreUsesTheSectionTable() {
+    QFETCH(TestPart, part);
+    QFETCH(int, correct);
+    QFETCH(QString, score);
+    TestAndQuizProvider store;
+    store.setTestPart(part);
+    QCOMPARE(store.calculateScore(scores(correct, correct == 0 ? 0 : 100)), score);
+}
+
+void TestAndQuizProviderTest::calculateTotalCorrect() {
+    TestAndQuizProvider store;
+    QCOMPARE(store.calculateTotalCorrect({}), 0);
+    QCOMPARE(store.calculateTotalCorrect(scores(37, 100)), 37);
+}
+
+void TestAndQuizProviderTest::badScoreThrowsInQml() {
+    QJSEngine engine;
+    auto* store = new TestAndQuizProvider(&engine);
+    engine.globalObject().setProperty(u"store"_s, engine.newQObject(store));
+
+    const QJSValue bad = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 'one'}])"_s);
+    QVERIFY(bad.isError());
+    const QJSValue badTotal = engine.evaluate(u"store.calculateTotalCorrect([{title: 'Question 1'}])"_s);
+    QVERIFY(badTotal.isError());
+    const QJSValue good = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 1}])"_s);
+    QVERIFY(!good.isError());
+    QCOMPARE(good.toString(), u"5"_s);
+}
+
+void TestAndQuizProviderTest::settersNotifyOnlyOnChange() {
+    TestAndQuizProvider store;
+    QSignalSpy section(&store, &TestAndQuizProvider::sectionNameChanged);
+    store.setSectionName(u"Part 5"_s);
+    store.setSectionName(u"Part 5"_s);
+    QCOMPARE(section.count(), 1);
+
+    QSignalSpy timer(&store, &TestAndQuizProvider::readingTimerChanged);
+    {
+        QTimer clock;
+        store.setReadingTimer(&clock);
+        QCOMPARE(store.readingTimer(), &clock);
+    }
+    QVERIFY(!store.readingTimer()); // a clock that is gone is not left dangling
+    QCOMPARE(timer.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAndQuizProviderTest)
+#include "TestAndQuizProviderTest.moc"
