@@ -1,5 +1,7 @@
-// Makes the attempt enumerations, declared in KobalinCore without QML, available to QML under their own names:
-// TestPart.listening, TestStatus.newTest, ActionType.quizFromTest, UserOnTimeReading.notTimer.
+// Makes the attempt enumerations, declared in KobalinCore without QML, available to QML. QML reaches a C++ enum
+// value through its type name only when the value starts with an upper-case letter; these values are lower camel
+// case, so QML names them through the scoped enum: TestPart.TestPart.listening, TestStatus.TestStatus.newTest,
+// ActionType.ActionType.quizFromTest, UserOnTimeReading.UserOnTimeReading.notTimer.
 #pragma once
 
 #include "content/TestPart.h"

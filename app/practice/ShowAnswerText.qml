@@ -1,4 +1,5 @@
 import QtQuick
+import Kobalin
 
 // The correct-answer line under a question once answers are shown: a gap of 15, then
 // "คำตอบที่ถูกต้องคือ " and the answer in the theme's display-medium style.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
+import Kobalin
 
 // A Listening question's picture: a centred white box as wide as the window less 50, at most 400 x 400. While the
 // picture loads, a ring shows the loaded share when the size is known (a turning ring otherwise); a picture that

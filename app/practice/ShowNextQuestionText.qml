@@ -1,4 +1,5 @@
 import QtQuick
+import Kobalin
 
 // The hint under the last question of a page: a gap of 25 above "เลื่อนขวาเพื่อดูข้อถัดไป" (swipe right for the next
 // question); under Question 100 the gap alone.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kobalin
 
 // One block of question text. The text "nil" (or no value at all) shows an empty box; each backslash followed by
 // n in the content starts a new line. Bold text is Prompt 700 at 21 px in black, other text the display-medium
