@@ -1,0 +1,50 @@
+// The HTTP side of the service on one port: JSON endpoints (POST), web pages (GET), media with byte ranges,
+// the pairing relay's WebSocket upgrade (handled by the relay), chosen faults and the body-size limit.
+#pragma once
+
+#include "ApiRequest.h"
+#include "FaultPlan.h"
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QHostAddress>
+
+#include <functional>
+
+namespace kobalin::service {
+
+class MediaLibrary;
+
+class HttpFrontend : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    using Handler = std::function<Reply(const ApiRequest&)>;
+
+    HttpFrontend(FaultPlan faults, qint64 maxBodyBytes, MediaLibrary& media, QObject* parent = nullptr);
+
+    void routePost(const QString& path, Handler handler);
+    void routePostPrefix(const QString& prefix, Handler handler); // the rest of the path is for the handler
+    void setPages(Handler handler);                               // GET and HEAD outside /media/
+
+    // Listens on address:port (0 for any free port); returns the port, or 0 on failure.
+    quint16 start(const QHostAddress& address, quint16 port);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    Reply dispatch(const ApiRequest& request);
+    Reply media(const ApiRequest& request);
+    void respond(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply, bool head);
+    void respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, FaultKind fault);
+
+    FaultPlan m_faults;
+    qint64 m_maxBodyBytes;
+    MediaLibrary& m_media;
+    QHash<QString, Handler> m_post;
+    QList<QPair<QString, Handler>> m_postPrefixes;
+    Handler m_pages;
+};
+
+} // namespace kobalin::service

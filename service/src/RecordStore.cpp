@@ -1,0 +1,376 @@
+#include "RecordStore.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace kobalin::service {
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+QSqlQuery prepare(const QString& connection, const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(connection));
+    if (!query.prepare(sql)) {
+        throw std::runtime_error("SQL prepare failed: " + query.lastError().text().toStdString());
+    }
+    return query;
+}
+
+void run(QSqlQuery& query) {
+    if (!query.exec()) {
+        throw std::runtime_error("SQL failed: " + query.lastError().text().toStdString());
+    }
+}
+
+QString randomToken() {
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+        throw std::runtime_error("RAND_bytes failed");
+    }
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex());
+}
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+AttemptRow attemptFrom(const QSqlQuery& query, int first) {
+    return AttemptRow{QString::number(query.value(first).toLongLong()), query.value(first + 1).toByteArray(),
+                      query.value(first + 2).toByteArray(), query.value(first + 3).toByteArray()};
+}
+
+} // namespace
+
+RecordStore::RecordStore(const QString& databasePath)
+    : m_connection(QStringLiteral("kobalin-records-%1").arg(connectionCounter.fetch_add(1))) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databasePath);
+    if (!db.open()) {
+        throw std::runtime_error("cannot open database " + databasePath.toStdString() + ": " +
+                                 db.lastError().text().toStdString());
+    }
+    const QStringList schema = {
+        QStringLiteral("PRAGMA journal_mode=WAL"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, display_name TEXT, "
+                       "updated_ms INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
+                       "created_ms INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS attempts (user_id TEXT NOT NULL, test_id TEXT NOT NULL, "
+                       "part TEXT NOT NULL, timestamp_ms INTEGER NOT NULL, answer TEXT NOT NULL, score TEXT NOT NULL, "
+                       "time_use TEXT NOT NULL, PRIMARY KEY (user_id, test_id, part, timestamp_ms))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS quiz_from_test (user_id TEXT NOT NULL, test_id TEXT NOT NULL, "
+                       "quiz_title TEXT NOT NULL, timestamp_ms INTEGER NOT NULL, answer TEXT NOT NULL, "
+                       "score TEXT NOT NULL, time_use TEXT NOT NULL, "
+                       "PRIMARY KEY (user_id, test_id, quiz_title, timestamp_ms))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS fav_answers (user_id TEXT NOT NULL, part TEXT NOT NULL, "
+                       "test_id TEXT NOT NULL, question_title TEXT NOT NULL, display_title TEXT NOT NULL, "
+                       "saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
+                       "PRIMARY KEY (user_id, part, test_id, question_title))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS saved_words (user_id TEXT NOT NULL, word TEXT NOT NULL, "
+                       "display_name TEXT, picture TEXT, saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
+                       "PRIMARY KEY (user_id, word))"),
+    };
+    for (const QString& statement : schema) {
+        QSqlQuery query(db);
+        if (!query.exec(statement)) {
+            throw std::runtime_error("cannot prepare database: " + query.lastError().text().toStdString());
+        }
+    }
+}
+
+RecordStore::~RecordStore() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString RecordStore::registerUser(const QString& userId, const QString& displayName) {
+    QSqlQuery user = prepare(m_connection, QStringLiteral("INSERT INTO users (id, display_name, updated_ms) "
+                                                          "VALUES (?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                                                          "display_name = excluded.display_name, "
+                                                          "updated_ms = excluded.updated_ms"));
+    user.addBindValue(userId);
+    user.addBindValue(displayName);
+    user.addBindValue(nowMs());
+    run(user);
+    const QString token = randomToken();
+    QSqlQuery session =
+        prepare(m_connection, QStringLiteral("INSERT INTO sessions (token, user_id, created_ms) VALUES (?, ?, ?)"));
+    session.addBindValue(token);
+    session.addBindValue(userId);
+    session.addBindValue(nowMs());
+    run(session);
+    return token;
+}
+
+SessionCheck RecordStore::checkSession(const QString& userId, const QString& token) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"));
+    query.addBindValue(token);
+    run(query);
+    if (!query.next()) {
+        return SessionCheck::UnknownSession;
+    }
+    return query.value(0).toString() == userId ? SessionCheck::Valid : SessionCheck::OtherUser;
+}
+
+QString RecordStore::displayName(const QString& userId) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT display_name FROM users WHERE id = ?"));
+    query.addBindValue(userId);
+    run(query);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+QString RecordStore::nextTimestamp(const QString& table, const QString& userId, const QString& testId,
+                                   const QString& third, const QString& thirdColumn) const {
+    // Timestamps identify a record for deletion, so two saves within one millisecond get distinct ones.
+    // table and thirdColumn are fixed names chosen by this class, never request text.
+    qint64 candidate = nowMs();
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT MAX(timestamp_ms) FROM %1 WHERE user_id = ? AND "
+                                                           "test_id = ? AND %2 = ?")
+                                                .arg(table, thirdColumn));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(third);
+    run(query);
+    if (query.next() && !query.value(0).isNull()) {
+        candidate = std::max(candidate, query.value(0).toLongLong() + 1);
+    }
+    return QString::number(candidate);
+}
+
+QString RecordStore::saveAttempt(const QString& userId, const QString& testId, const QString& part,
+                                 const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse) {
+    const QString timestamp = nextTimestamp(QStringLiteral("attempts"), userId, testId, part, QStringLiteral("part"));
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("INSERT INTO attempts (user_id, test_id, part, timestamp_ms, "
+                                             "answer, score, time_use) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(part);
+    query.addBindValue(timestamp.toLongLong());
+    query.addBindValue(QString::fromUtf8(answer));
+    query.addBindValue(QString::fromUtf8(score));
+    query.addBindValue(QString::fromUtf8(timeUse));
+    run(query);
+    return timestamp;
+}
+
+QList<AttemptRow> RecordStore::attempts(const QString& userId, const QString& testId, const QString& part) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT timestamp_ms, answer, score, time_use FROM attempts "
+                                                           "WHERE user_id = ? AND test_id = ? AND part = ? "
+                                                           "ORDER BY timestamp_ms"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(part);
+    run(query);
+    QList<AttemptRow> rows;
+    while (query.next()) {
+        rows.append(attemptFrom(query, 0));
+    }
+    return rows;
+}
+
+bool RecordStore::deleteAttempt(const QString& userId, const QString& testId, const QString& part,
+                                const QString& timestamp) {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND "
+                                                           "part = ? AND timestamp_ms = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(part);
+    query.addBindValue(timestamp.toLongLong());
+    run(query);
+    return query.numRowsAffected() > 0;
+}
+
+QList<AttemptGroup> RecordStore::attemptGroups(const QString& userId, const QString& part) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT test_id, timestamp_ms, answer, score, time_use "
+                                                           "FROM attempts WHERE user_id = ? AND part = ? "
+                                                           "ORDER BY test_id, timestamp_ms"));
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    run(query);
+    QList<AttemptGroup> groups;
+    while (query.next()) {
+        const QString id = query.value(0).toString();
+        if (groups.isEmpty() || groups.last().id != id) {
+            groups.append(AttemptGroup{id, {}});
+        }
+        groups.last().attempts.append(attemptFrom(query, 1));
+    }
+    return groups;
+}
+
+int RecordStore::deleteAttemptsOf(const QString& userId, const QString& testId, const QString& part) {
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND part = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(part);
+    run(query);
+    return query.numRowsAffected();
+}
+
+QString RecordStore::saveQuizFromTest(const QString& userId, const QString& testId, const QString& quizTitle,
+                                      const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse) {
+    const QString timestamp =
+        nextTimestamp(QStringLiteral("quiz_from_test"), userId, testId, quizTitle, QStringLiteral("quiz_title"));
+    QSqlQuery query = prepare(m_connection, QStringLiteral("INSERT INTO quiz_from_test (user_id, test_id, quiz_title, "
+                                                           "timestamp_ms, answer, score, time_use) "
+                                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(quizTitle);
+    query.addBindValue(timestamp.toLongLong());
+    query.addBindValue(QString::fromUtf8(answer));
+    query.addBindValue(QString::fromUtf8(score));
+    query.addBindValue(QString::fromUtf8(timeUse));
+    run(query);
+    return timestamp;
+}
+
+QList<AttemptGroup> RecordStore::quizFromTestGroups(const QString& userId, const QString& testId) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT quiz_title, timestamp_ms, answer, score, time_use "
+                                                           "FROM quiz_from_test WHERE user_id = ? AND test_id = ? "
+                                                           "ORDER BY quiz_title, timestamp_ms"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    run(query);
+    QList<AttemptGroup> groups;
+    while (query.next()) {
+        const QString title = query.value(0).toString();
+        if (groups.isEmpty() || groups.last().id != title) {
+            groups.append(AttemptGroup{title, {}});
+        }
+        groups.last().attempts.append(attemptFrom(query, 1));
+    }
+    return groups;
+}
+
+int RecordStore::deleteQuizFromTest(const QString& userId, const QString& testId, const QString& quizTitle) {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM quiz_from_test WHERE user_id = ? AND "
+                                                           "test_id = ? AND quiz_title = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(testId);
+    query.addBindValue(quizTitle);
+    run(query);
+    return query.numRowsAffected();
+}
+
+void RecordStore::saveFavAnswer(const QString& userId, const QString& part, const QString& testId,
+                                const QString& questionTitle, const QString& displayTitle) {
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("INSERT INTO fav_answers (user_id, part, test_id, question_title, "
+                                             "display_title, saved_ms, seq) VALUES (?, ?, ?, ?, ?, ?, "
+                                             "(SELECT COALESCE(MAX(seq), 0) + 1 FROM fav_answers)) "
+                                             "ON CONFLICT(user_id, part, test_id, question_title) DO UPDATE SET "
+                                             "display_title = excluded.display_title"));
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    query.addBindValue(testId);
+    query.addBindValue(questionTitle);
+    query.addBindValue(displayTitle);
+    query.addBindValue(nowMs());
+    run(query);
+}
+
+bool RecordStore::hasFavAnswer(const QString& userId, const QString& part, const QString& testId,
+                               const QString& questionTitle) const {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT 1 FROM fav_answers WHERE user_id = ? AND part = ? "
+                                                           "AND test_id = ? AND question_title = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    query.addBindValue(testId);
+    query.addBindValue(questionTitle);
+    run(query);
+    return query.next();
+}
+
+bool RecordStore::deleteFavAnswer(const QString& userId, const QString& part, const QString& testId,
+                                  const QString& questionTitle) {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM fav_answers WHERE user_id = ? AND part = ? "
+                                                           "AND test_id = ? AND question_title = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    query.addBindValue(testId);
+    query.addBindValue(questionTitle);
+    run(query);
+    return query.numRowsAffected() > 0;
+}
+
+QList<FavGroup> RecordStore::favGroups(const QString& userId, const QString& part) const {
+    // Groups in the order their first answer was saved; answers within a group in saving order.
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("SELECT f.test_id, f.question_title, f.display_title FROM fav_answers f "
+                                             "JOIN (SELECT test_id, MIN(seq) AS first_seq FROM fav_answers "
+                                             "WHERE user_id = ? AND part = ? GROUP BY test_id) g "
+                                             "ON g.test_id = f.test_id WHERE f.user_id = ? AND f.part = ? "
+                                             "ORDER BY g.first_seq, f.seq"));
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    query.addBindValue(userId);
+    query.addBindValue(part);
+    run(query);
+    QList<FavGroup> groups;
+    while (query.next()) {
+        const QString docId = query.value(0).toString();
+        if (groups.isEmpty() || groups.last().docId != docId) {
+            groups.append(FavGroup{docId, {}, {}});
+        }
+        FavGroup& group = groups.last();
+        group.questionTitles.append(query.value(1).toString());
+        const QString displayTitle = query.value(2).toString();
+        if (!group.displayTitles.contains(displayTitle)) {
+            group.displayTitles.append(displayTitle);
+        }
+    }
+    return groups;
+}
+
+bool RecordStore::saveWord(const QString& userId, const QString& word, const QString& displayName,
+                           const QString& picture) {
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("INSERT OR IGNORE INTO saved_words (user_id, word, display_name, picture, "
+                                             "saved_ms, seq) VALUES (?, ?, ?, ?, ?, "
+                                             "(SELECT COALESCE(MAX(seq), 0) + 1 FROM saved_words))"));
+    query.addBindValue(userId);
+    query.addBindValue(word);
+    query.addBindValue(displayName);
+    query.addBindValue(picture);
+    query.addBindValue(nowMs());
+    run(query);
+    return query.numRowsAffected() > 0;
+}
+
+bool RecordStore::deleteWord(const QString& userId, const QString& word) {
+    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM saved_words WHERE user_id = ? AND word = ?"));
+    query.addBindValue(userId);
+    query.addBindValue(word);
+    run(query);
+    return query.numRowsAffected() > 0;
+}
+
+QStringList RecordStore::savedWords(const QString& userId) const {
+    QSqlQuery query =
+        prepare(m_connection, QStringLiteral("SELECT word FROM saved_words WHERE user_id = ? ORDER BY seq"));
+    query.addBindValue(userId);
+    run(query);
+    QStringList words;
+    while (query.next()) {
+        words.append(query.value(0).toString());
+    }
+    return words;
+}
+
+} // namespace kobalin::service

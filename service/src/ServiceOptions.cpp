@@ -1,0 +1,149 @@
+#include "ServiceOptions.h"
+
+#include <KobalinSettings.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace kobalin::service {
+
+bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, int& exitCode) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kobalin reference service: the main service, the web interface and the pairing relay on one "
+                       "loopback port, with sample content.\n\n"
+                       "Phone side of pairing:\n"
+                       "  kobalin-reference-service pair <pairing code> [--port N] [--user ID --name NAME "
+                       "--image URL]"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("optional: pair <pairing code>"),
+                                 QStringLiteral("[pair <code>]"));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Port to listen on (default %1, the build's setting; 0 picks a free "
+                                                 "port and prints it).")
+                                      .arg(kobalin::settings::servicePort),
+                                  QStringLiteral("N"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to bind (default 127.0.0.1)."),
+                                  QStringLiteral("ADDRESS"));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("SQLite database file, or :memory: (the default)."),
+                                      QStringLiteral("PATH"));
+    const QCommandLineOption autoPair(QStringLiteral("auto-pair"),
+                                      QStringLiteral("Pair every new room with the demo user after a few seconds."));
+    const QCommandLineOption autoPairDelay(QStringLiteral("auto-pair-delay"),
+                                           QStringLiteral("Delay of --auto-pair in milliseconds (default 3000)."),
+                                           QStringLiteral("MS"));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Make matching requests fail: PATTERN=KIND, PATTERN a part of the path "
+                       "or *, KIND one of 500, malformed, truncated, hang. Repeatable. The "
+                       "request header X-Kobalin-Fault: KIND does the same per request."),
+        QStringLiteral("PATTERN=KIND"));
+    const QCommandLineOption maxBody(QStringLiteral("max-body"),
+                                     QStringLiteral("Largest request body in bytes (default 1048576)."),
+                                     QStringLiteral("BYTES"));
+    const QCommandLineOption cache(QStringLiteral("cache"),
+                                   QStringLiteral("Directory of generated media (default: the user's cache "
+                                                  "directory)."),
+                                   QStringLiteral("DIR"));
+    const QCommandLineOption content(QStringLiteral("content"),
+                                     QStringLiteral("Directory of content tables to use instead of the built-in ones."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption publicUrl(QStringLiteral("public-url"),
+                                       QStringLiteral("Address that media links start with (default "
+                                                      "http://127.0.0.1:<port>)."),
+                                       QStringLiteral("URL"));
+    const QCommandLineOption legacy(QStringLiteral("legacy-base"),
+                                    QStringLiteral("Prefix of catalogue links (default %1, the build's setting).")
+                                        .arg(QString::fromUtf8(kobalin::settings::legacyContentBaseUrl)),
+                                    QStringLiteral("URL"));
+    const QCommandLineOption prepare(QStringLiteral("prepare-media"),
+                                     QStringLiteral("Generate every picture, audio file and video before serving."));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("pair: the user identifier to send."),
+                                  QStringLiteral("ID"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("pair: the display name to send."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("pair: the picture address to send."),
+                                   QStringLiteral("URL"));
+    parser.addOptions({port, host, database, autoPair, autoPairDelay, fault, maxBody, cache, content, publicUrl, legacy,
+                       prepare, user, name, image});
+
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        exitCode = 2;
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        exitCode = 0;
+        return false;
+    }
+    auto fail = [&](const QString& message) {
+        err << message << Qt::endl;
+        exitCode = 2;
+        return false;
+    };
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        if (positional.first() != QLatin1String("pair") || positional.size() != 2) {
+            return fail(QStringLiteral("unknown command; the only command is: pair <pairing code>"));
+        }
+        options.pairCommand = true;
+        options.pairCode = positional.at(1);
+    }
+    options.port = static_cast<quint16>(kobalin::settings::servicePort);
+    if (parser.isSet(port)) {
+        bool ok = false;
+        const uint value = parser.value(port).toUInt(&ok);
+        if (!ok || value > 65535) {
+            return fail(QStringLiteral("--port wants a number from 0 to 65535"));
+        }
+        options.port = static_cast<quint16>(value);
+    }
+    if (parser.isSet(host)) {
+        options.host = parser.value(host);
+    }
+    if (parser.isSet(database)) {
+        options.database = parser.value(database);
+    }
+    options.autoPair = parser.isSet(autoPair);
+    if (parser.isSet(autoPairDelay)) {
+        bool ok = false;
+        options.autoPairDelayMs = parser.value(autoPairDelay).toInt(&ok);
+        if (!ok || options.autoPairDelayMs < 0) {
+            return fail(QStringLiteral("--auto-pair-delay wants milliseconds"));
+        }
+    }
+    for (const QString& rule : parser.values(fault)) {
+        QString error;
+        if (!options.faults.addRule(rule, &error)) {
+            return fail(error);
+        }
+    }
+    if (parser.isSet(maxBody)) {
+        bool ok = false;
+        options.maxBodyBytes = parser.value(maxBody).toLongLong(&ok);
+        if (!ok || options.maxBodyBytes < 1) {
+            return fail(QStringLiteral("--max-body wants a positive number of bytes"));
+        }
+    }
+    options.cacheDir = parser.isSet(cache) ? parser.value(cache)
+                                           : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                                 QStringLiteral("/kobalin-reference-service");
+    if (parser.isSet(content)) {
+        options.contentDir = QDir(parser.value(content)).absolutePath();
+    }
+    options.publicUrl = parser.value(publicUrl);
+    options.legacyBase =
+        parser.isSet(legacy) ? parser.value(legacy) : QString::fromUtf8(kobalin::settings::legacyContentBaseUrl);
+    options.prepareMedia = parser.isSet(prepare);
+    options.pairUser = parser.isSet(user) ? parser.value(user) : QStringLiteral("kobalin-phone-001");
+    options.pairName = parser.isSet(name) ? parser.value(name) : QStringLiteral("ผู้เรียนจากโทรศัพท์");
+    options.pairImage = parser.value(image);
+    return true;
+}
+
+} // namespace kobalin::service

@@ -1,0 +1,120 @@
+// kobalin-reference-service: starts the main service, the web interface and the pairing relay on one port
+// (127.0.0.1 by default), or runs the phone side of pairing with `pair <code>`.
+#include "HttpFrontend.h"
+#include "MainApi.h"
+#include "PairingRelay.h"
+#include "PhonePairing.h"
+#include "RecordStore.h"
+#include "ServiceOptions.h"
+#include "WebApi.h"
+#include "WebPages.h"
+#include "content/ContentBuilder.h"
+#include "content/Vocabulary.h"
+#include "media/MediaLibrary.h"
+#include "media/PictureRenderer.h"
+
+#include <KobalinSettings.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <exception>
+#include <memory>
+
+using namespace kobalin::service;
+
+namespace {
+
+int runService(const ServiceOptions& options) {
+    QTextStream out(stdout);
+    PictureRenderer::loadFonts();
+
+    auto store = std::make_unique<RecordStore>(options.database);
+    // Media links carry the port, so the server listens first (with --port 0 on a free port) and the content
+    // is built after that, before the event loop serves any request.
+    auto media = std::make_unique<MediaLibrary>(options.cacheDir, QString());
+    HttpFrontend frontend(options.faults, options.maxBodyBytes, *media);
+    const quint16 port = frontend.start(QHostAddress(options.host), options.port);
+    if (port == 0) {
+        return 1;
+    }
+    const QString publicUrl =
+        options.publicUrl.isEmpty() ? QStringLiteral("http://127.0.0.1:%1").arg(port) : options.publicUrl;
+    media->setPublicBase(publicUrl);
+
+    ContentBuilder builder(options.contentDir, options.legacyBase, *media);
+    const Catalog catalog = builder.build();
+    const Vocabulary vocabulary(options.contentDir, *media, publicUrl);
+    media->add(QStringLiteral("image/avatar/demo.png"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("avatar")},
+                                                                    {QStringLiteral("initials"), QStringLiteral("ก")}});
+
+    MainApi mainApi(catalog, *store,
+                    ContentKeys{QString::fromUtf8(kobalin::settings::testTitleKey),
+                                QString::fromUtf8(kobalin::settings::listeningContentKey),
+                                QString::fromUtf8(kobalin::settings::readingContentKey),
+                                QString::fromUtf8(kobalin::settings::quizTitleKey),
+                                QString::fromUtf8(kobalin::settings::finishedQuizKey)});
+    mainApi.registerRoutes(frontend);
+    WebApi webApi(vocabulary, *store);
+    webApi.registerRoutes(frontend);
+    WebPages pages(catalog, vocabulary, *store);
+    frontend.setPages([&pages](const ApiRequest& request) { return pages.page(request); });
+    PairingRelay relay(frontend, options.autoPair ? options.autoPairDelayMs : -1,
+                       PairedUser{QStringLiteral("kobalin-demo-001"), QStringLiteral("ผู้เรียนทดลอง"),
+                                  media->url(QStringLiteral("image/avatar/demo.png"))});
+
+    if (options.prepareMedia) {
+        const QStringList keys = media->keys();
+        out << "preparing " << keys.size() << " media files in " << options.cacheDir << Qt::endl;
+        for (const QString& key : keys) {
+            media->materialize(key);
+        }
+    }
+    int questions = 0;
+    for (const TestItem& test : catalog.tests) {
+        for (const SectionItem& section : test.sections) {
+            questions += static_cast<int>(section.questions.size());
+        }
+    }
+    out << "content: " << catalog.tests.size() << " tests (" << questions << " questions), " << catalog.quizzes.size()
+        << " quizzes, " << vocabulary.dictionarySize() << " dictionary entries, " << vocabulary.courses().size()
+        << " courses; speech " << (media->speechAvailable() ? "espeak-ng" : "tones") << ", audio ."
+        << media->audioExtension() << Qt::endl;
+    out << "database: " << options.database << Qt::endl;
+    out << "kobalin-reference-service listening on http://" << options.host << ':' << port << Qt::endl;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool pairCommand = argc > 1 && qstrcmp(argv[1], "pair") == 0;
+    if (pairCommand) {
+        QCoreApplication app(argc, argv);
+        ServiceOptions options;
+        int exitCode = 0;
+        if (!parseServiceOptions(app.arguments(), options, exitCode)) {
+            return exitCode;
+        }
+        return runPhonePairing(
+            PhonePairingOptions{options.pairCode, options.port, options.pairUser, options.pairName, options.pairImage});
+    }
+    // Pictures are drawn with QPainter and fonts, which need a GUI application; the service never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kobalin-reference-service"));
+    ServiceOptions options;
+    int exitCode = 0;
+    if (!parseServiceOptions(app.arguments(), options, exitCode)) {
+        return exitCode;
+    }
+    try {
+        return runService(options);
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << "kobalin-reference-service: " << error.what() << Qt::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,47 @@
+// Generated media: pictures, audio, video and documents, each described by a recipe registered while the
+// content is built and produced on first request into a cache directory. Requests can only name registered
+// keys, so a request path never reaches the file system directly.
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+namespace kobalin::service {
+
+class MediaLibrary {
+public:
+    MediaLibrary(QString cacheDir, QString publicBase);
+
+    // Set once the listening port is known, before any recipe is added.
+    void setPublicBase(const QString& publicBase) { m_publicBase = publicBase; }
+
+    // The public address of a media key: <publicBase>/media/<key>.
+    QString url(const QString& key) const;
+    // Registers a recipe; keys are relative paths of [A-Za-z0-9._-] segments. Throws on a malformed key.
+    void add(const QString& key, const QJsonObject& recipe);
+    bool contains(const QString& key) const { return m_recipes.contains(key); }
+    QStringList keys() const { return m_recipes.keys(); }
+
+    // The file of a key, produced first when missing. Throws std::runtime_error when it cannot be made.
+    QString materialize(const QString& key);
+
+    // "ogg" when sox can encode Ogg Vorbis, else "wav". Decided once, before content is built.
+    QString audioExtension() const { return m_audioExtension; }
+    bool speechAvailable() const { return m_speech; }
+    static QByteArray mimeType(const QString& key);
+    QString cacheDir() const { return m_cacheDir; }
+
+private:
+    void produce(const QString& key, const QJsonObject& recipe, const QString& path);
+    QString m_cacheDir;
+    QString m_publicBase;
+    QString m_audioExtension;
+    bool m_speech = false;
+    QHash<QString, QJsonObject> m_recipes;
+    QMutex m_mutex;
+};
+
+} // namespace kobalin::service
