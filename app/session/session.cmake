@@ -1,5 +1,25 @@
+# Sign-in by pairing, the session check and its prompts, the profile and settings.
+find_package(Qt6 REQUIRED COMPONENTS WebSockets)
+# qrcodegen from its static archive, so the App library carries the encoder it draws with.
+find_library(KOBALIN_QRCODEGEN_LIBRARY NAMES libqrcodegencpp.a qrcodegencpp REQUIRED)
+find_path(KOBALIN_QRCODEGEN_INCLUDE_DIR qrcodegen/qrcodegen.hpp REQUIRED)
+list(APPEND APP_EXTRA_LIBS Qt6::WebSockets ${KOBALIN_QRCODEGEN_LIBRARY})
+
 list(APPEND APP_SOURCES
   session/PreferenceKeys.h
   session/SharedPref.h session/SharedPref.cpp
   session/UserModel.h session/UserModel.cpp
+  session/QR.h session/QR.cpp
+  session/PairingMessage.h session/PairingMessage.cpp
+  session/RoomMessageSender.h session/RoomMessageSender.cpp
+  session/WebSocketService.h session/WebSocketService.cpp
+  session/SaveUserSession.h session/SaveUserSession.cpp
+  session/LoginService.h session/LoginService.cpp
+  session/DesktopPairing.h session/DesktopPairing.cpp
+  session/QrCodeView.h session/QrCodeView.cpp
+  session/CheckUserService.h session/CheckUserService.cpp
+  session/ProfileService.h session/ProfileService.cpp
+  session/SessionLinks.h session/SessionLinks.cpp
+)
+list(APPEND APP_QML_FILES
 )

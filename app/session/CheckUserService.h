@@ -1,0 +1,58 @@
+// The identity check that guards protected work, and the prompts that send a signed-out learner to the
+// sign-in screen: the sign-in dialog, the access-denied dialog and the loading dialog.
+#pragma once
+
+#include "core/ServerVariable.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class PluginRegistry;
+class PreferenceStore;
+
+class CheckUserService : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    CheckUserService(QQmlEngine* engine, PluginRegistry* registry, QObject* parent = nullptr);
+    static CheckUserService* create(QQmlEngine* engine, QJSEngine*);
+
+    // "Fail : User Not Login" when no "userId" is stored or it has fewer than 6 characters (nothing is sent);
+    // otherwise verifySession with the stored "userSession" (the text "null" when none is stored).
+    static QCoro::Task<QString> getUserId(PreferenceStore* store, ServerVariable server);
+    // Whether any "userId" is stored, of any length: the gate's test.
+    static QCoro::Task<bool> hasUserId(PreferenceStore* store);
+
+    // QML faces of the two checks; .then(result => …).
+    Q_INVOKABLE QCoro::QmlTask getUserId();
+    Q_INVOKABLE QCoro::QmlTask hasUserId();
+
+    // The sign-in dialog for `reason`; the task completes when the dialog has closed.
+    Q_INVOKABLE QCoro::QmlTask showLoginDialog(QQuickItem* context, const QString& reason);
+    // The access-denied dialog for `reason`; the task completes when the dialog has closed.
+    Q_INVOKABLE QCoro::QmlTask showAccessDenyDialog(QQuickItem* context, const QString& reason);
+    // The modal "Loading" dialog, which the learner cannot dismiss. The caller closes it with close() on the
+    // returned dialog when its work ends.
+    Q_INVOKABLE QObject* showLoading(QQuickItem* context);
+
+private:
+    PreferenceStore* store() const;
+    // Creates the dialog of `file` over the window of `context` and opens it; it is deleted once closed.
+    QObject* openDialog(QQuickItem* context, const QString& file, const QVariantMap& properties);
+    QCoro::QmlTask untilClosed(QObject* dialog);
+
+    QPointer<QQmlEngine> m_engine;
+    QPointer<PluginRegistry> m_registry;
+};
+
+} // namespace kobalin
