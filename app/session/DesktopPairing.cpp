@@ -24,9 +24,10 @@ DesktopPairing::~DesktopPairing() {
     retirePairingService(nullptr);
 }
 
-void DesktopPairing::configure(PreferenceStore* store, ServerVariable server) {
+void DesktopPairing::configure(PreferenceStore* store, ServerVariable server, QUrl socketUrl) {
     m_store = store;
     m_server = std::move(server);
+    m_socketUrl = std::move(socketUrl);
     m_configured = true;
 }
 
@@ -39,6 +40,7 @@ void DesktopPairing::ensureConfigured() {
         return;
     m_configured = true;
     m_server = ServerVariable::fromSettings();
+    m_socketUrl = pairingSocketUrl(m_server.mainBaseUrl);
     if (PluginRegistry* registry = PluginRegistry::of(this))
         m_store = registry->find<PreferenceStore>();
     if (!m_store)
@@ -63,13 +65,12 @@ void DesktopPairing::fetchQRCode() {
     emit qrTextChanged();
 
     retirePairingService(nullptr);
-    const QUrl socketUrl = pairingSocketUrl(m_server.mainBaseUrl);
-    if (!socketUrl.isValid()) {
-        logLine(QStringLiteral("Failed to load QR code: the main service address is neither https nor http: ") +
+    if (!m_socketUrl.isValid()) {
+        logLine(QStringLiteral("Failed to load QR code: no pairing socket address for the main service ") +
                 m_server.mainBaseUrl);
         return;
     }
-    auto* service = new WebSocketService(socketUrl, this);
+    auto* service = new WebSocketService(m_socketUrl, this);
     m_pairingService = service;
     connect(service, &WebSocketService::messageReceived, this,
             [this, service](const QString& message) { onMessage(message, service->code()); });
@@ -163,8 +164,7 @@ void DesktopPairing::onMessage(const QString& message, const QString& code) {
         return;
     }
     m_signingIn = true;
-    signIn(this, m_store, m_server, pairingSocketUrl(m_server.mainBaseUrl), parsed.userId, parsed.userName,
-           parsed.userImage, code);
+    signIn(this, m_store, m_server, m_socketUrl, parsed.userId, parsed.userName, parsed.userImage, code);
 }
 
 QCoro::Task<> DesktopPairing::signIn(QPointer<DesktopPairing> panel, PreferenceStore* store, ServerVariable server,

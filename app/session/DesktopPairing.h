@@ -32,9 +32,10 @@ public:
     explicit DesktopPairing(QObject* parent = nullptr);
     ~DesktopPairing() override;
 
-    // Without a QML engine (tests): the preference store and main service to use. In QML both come from the
-    // engine's plug-in registry and the build settings.
-    void configure(PreferenceStore* store, ServerVariable server);
+    // Without a QML engine (tests): the preference store, the main service and the pairing socket to use. In
+    // QML the store comes from the engine's plug-in registry, the service from the build settings, and the
+    // socket address from the service's (pairingSocketUrl).
+    void configure(PreferenceStore* store, ServerVariable server, QUrl socketUrl);
 
     int remainingSeconds() const { return m_remainingSeconds; }
     bool loading() const { return m_loading; }
@@ -81,12 +82,13 @@ private:
 
     PreferenceStore* m_store = nullptr;
     ServerVariable m_server;
+    QUrl m_socketUrl;
     bool m_configured = false;
 
     int m_remainingSeconds = countdownSeconds;
     bool m_loading = true;
     QString m_qrText;
-    QTimer m_countdown;
+    QTimer m_countdown{this};
     WebSocketService* m_pairingService = nullptr; // a child while it is the panel's
     bool m_renewing = false;
     bool m_signingIn = false; // a user is being stored and registered; further users are not taken

@@ -15,7 +15,8 @@ namespace {
 // the token in an unexpected place).
 std::optional<QString> sessionTokenOf(const ServiceResponse& response, QString* failure) {
     if (!response.ok) {
-        *failure = response.failure;
+        const bool answeredWithError = response.status != 0 && (response.status < 200 || response.status > 299);
+        *failure = answeredWithError ? QStringLiteral("status %1").arg(response.status) : response.failure;
         return std::nullopt;
     }
     if (!response.json.isArray()) {
