@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <QAudioDevice>
 #include <QMediaTimeRange>
 
 #include <algorithm>
@@ -9,8 +10,16 @@
 
 namespace kobalin {
 
+namespace {
+constexpr int silentTickMs = 50;
+}
+
 PlaylistAudioPlayer::PlaylistAudioPlayer(QObject* parent) : AudioPlayer(parent) {
-    m_player.setAudioOutput(&m_output);
+    m_silentTimer.setInterval(silentTickMs);
+    connect(&m_silentTimer, &QTimer::timeout, this, &PlaylistAudioPlayer::silentTick);
+    useOutputDevice();
+    connect(&m_devices, &QMediaDevices::audioOutputsChanged, this, &PlaylistAudioPlayer::useOutputDevice);
+
     m_startTimer.setSingleShot(true);
     m_startTimer.setInterval(0);
     connect(&m_startTimer, &QTimer::timeout, this, &PlaylistAudioPlayer::startLoading);
@@ -54,9 +63,12 @@ template <class Step> void PlaylistAudioPlayer::later(Step step) {
         Qt::QueuedConnection);
 }
 
+// ---- Loading and probing
+
 void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
     ++m_generation;
     m_startTimer.stop();
+    holdClip();
     m_player.stop();
     m_prober.stop();
     m_sources = sources;
@@ -64,6 +76,7 @@ void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
     m_clip = -1;
     m_clipLoaded = false;
     m_clipOffset = 0;
+    m_silentOffset = 0;
     m_probing = 0;
     m_pendingSeek.reset();
     m_wantPlay = false;
@@ -82,6 +95,7 @@ void PlaylistAudioPlayer::startLoading() {
 // The player loads the clip that is to be heard; clip 0's duration comes from it. The prober reads the
 // durations of the others, one after the other.
 void PlaylistAudioPlayer::loadClip(qsizetype clip, qint64 offset) {
+    holdClip();
     m_clip = clip;
     m_clipLoaded = false;
     m_clipOffset = offset;
@@ -135,13 +149,12 @@ void PlaylistAudioPlayer::onPlayerStatus(QMediaPlayer::MediaStatus status) {
         if (m_player.duration() > 0)
             m_programme.setClipDuration(m_clip, m_player.duration());
         m_player.setPlaybackRate(m_speed);
-        if (m_clipOffset > 0)
-            m_player.setPosition(m_clipOffset);
+        setClipPosition(m_clipOffset);
         settle();
         report();
         return;
     case QMediaPlayer::EndOfMedia:
-        if (m_clipLoaded)
+        if (m_clipLoaded && !m_silent)
             later([this, clip = m_clip] {
                 if (m_clip == clip)
                     onClipEnded();
@@ -157,6 +170,27 @@ void PlaylistAudioPlayer::onPlayerStatus(QMediaPlayer::MediaStatus status) {
     }
 }
 
+void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const QUrl& source) {
+    const QString line = QLatin1String(prefix) + (cause.isEmpty() ? QStringLiteral("unknown error") : cause) +
+                         QStringLiteral(" (") + source.toDisplayString() + QLatin1Char(')');
+    ++m_generation;
+    m_startTimer.stop();
+    holdClip();
+    m_clip = -1;
+    m_clipLoaded = false;
+    m_probing = -1;
+    m_pendingSeek.reset();
+    m_wantPlay = false;
+    m_paused = false;
+    m_player.stop();
+    m_prober.stop();
+    setState(State::idle);
+    report();
+    emit failed(line);
+}
+
+// ---- Programme decisions
+
 // Carries out what was asked while the programme was not ready: the remembered seek, then play.
 void PlaylistAudioPlayer::settle() {
     if (m_clip < 0 || !m_clipLoaded || !m_programme.durationsKnown())
@@ -169,7 +203,7 @@ void PlaylistAudioPlayer::settle() {
             return; // another clip is loading; settle runs again when it has
     }
     if (m_wantPlay) {
-        m_player.play();
+        runClip();
         setState(State::playing);
     } else if (m_state == State::loading) {
         setState(m_paused ? State::paused : State::ready);
@@ -186,9 +220,9 @@ void PlaylistAudioPlayer::goTo(qint64 positionMs) {
         m_clipOffset = place.offset;
         return;
     }
-    m_player.setPosition(place.offset);
+    setClipPosition(place.offset);
     if (m_wantPlay)
-        m_player.play();
+        runClip();
 }
 
 void PlaylistAudioPlayer::onClipEnded() {
@@ -196,6 +230,8 @@ void PlaylistAudioPlayer::onClipEnded() {
         loadClip(m_clip + 1, 0); // settle() plays it on when loaded
         return;
     }
+    holdClip();
+    m_silentOffset = static_cast<double>(m_programme.totalDuration() - m_programme.clipStart(m_clip));
     m_wantPlay = false;
     m_paused = false;
     setState(State::completed);
@@ -217,7 +253,7 @@ void PlaylistAudioPlayer::play() {
     default:
         setState(State::playing);
         if (m_clipLoaded)
-            m_player.play();
+            runClip();
         break;
     }
     report();
@@ -229,7 +265,7 @@ void PlaylistAudioPlayer::pause() {
         m_paused = true;
     } else if (m_state == State::playing) {
         m_paused = true;
-        m_player.pause();
+        holdClip();
         setState(State::paused);
     }
     report();
@@ -250,30 +286,9 @@ void PlaylistAudioPlayer::seek(qint64 positionMs) {
 }
 
 void PlaylistAudioPlayer::setSpeed(double speed) {
+    silentTick(); // time played so far counts at the old speed
     m_speed = std::isfinite(speed) ? std::clamp(speed, minimumSpeed, maximumSpeed) : 1.0;
     m_player.setPlaybackRate(m_speed);
-}
-
-void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const QUrl& source) {
-    const QString line = QLatin1String(prefix) + (cause.isEmpty() ? QStringLiteral("unknown error") : cause) +
-                         QStringLiteral(" (") + source.toDisplayString() + QLatin1Char(')');
-    ++m_generation;
-    m_startTimer.stop();
-    m_clip = -1;
-    m_clipLoaded = false;
-    m_probing = -1;
-    m_pendingSeek.reset();
-    m_wantPlay = false;
-    m_paused = false;
-    m_player.stop();
-    m_prober.stop();
-    setState(State::idle);
-    report();
-    emit failed(line);
-}
-
-void PlaylistAudioPlayer::setState(State state) {
-    m_state = state;
 }
 
 qint64 PlaylistAudioPlayer::position() const {
@@ -285,7 +300,7 @@ qint64 PlaylistAudioPlayer::position() const {
         return m_programme.durationsKnown() ? std::min(*m_pendingSeek, m_programme.totalDuration()) : *m_pendingSeek;
     if (m_clip < 0)
         return 0;
-    return m_programme.clipStart(m_clip) + (m_clipLoaded ? m_player.position() : m_clipOffset);
+    return m_programme.clipStart(m_clip) + (m_clipLoaded ? clipPosition() : m_clipOffset);
 }
 
 AudioProgress PlaylistAudioPlayer::progress() const {
@@ -294,7 +309,7 @@ AudioProgress PlaylistAudioPlayer::progress() const {
     progress.duration = m_programme.totalDuration();
     progress.position = position();
     progress.bufferedPosition = progress.position;
-    if (m_clipLoaded && m_clip >= 0) {
+    if (m_clipLoaded && m_clip >= 0 && !m_silent) {
         const qint64 start = m_programme.clipStart(m_clip);
         const qint64 clipEnd = m_programme.clipStart(m_clip + 1);
         const qint64 buffered = start + m_player.bufferedTimeRange().latestTime();
@@ -309,6 +324,88 @@ void PlaylistAudioPlayer::report() {
         return;
     m_reported = current;
     emit progressChanged(current);
+}
+
+// ---- The playhead
+
+// The backend gets an output only while the machine has an output device; without one the silent clock runs.
+void PlaylistAudioPlayer::useOutputDevice() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const bool wasRunning =
+        m_silent ? m_silentTimer.isActive() : m_player.playbackState() == QMediaPlayer::PlayingState;
+    const qint64 offset = m_clipLoaded ? clipPosition() : 0;
+    holdClip();
+    m_silent = device.isNull();
+    if (m_silent) {
+        m_player.setAudioOutput(nullptr);
+    } else {
+        m_output.setDevice(device);
+        m_player.setAudioOutput(&m_output);
+    }
+    if (m_clipLoaded) {
+        setClipPosition(offset);
+        if (wasRunning)
+            runClip();
+    }
+}
+
+qint64 PlaylistAudioPlayer::clipPosition() const {
+    if (!m_silent)
+        return m_player.position();
+    double offset = m_silentOffset;
+    if (m_silentSince.isValid())
+        offset += static_cast<double>(m_silentSince.elapsed()) * m_speed;
+    const qint64 clipLength = m_programme.clipStart(m_clip + 1) - m_programme.clipStart(m_clip);
+    return std::min(static_cast<qint64>(offset), clipLength);
+}
+
+void PlaylistAudioPlayer::setClipPosition(qint64 offset) {
+    if (!m_silent) {
+        m_player.setPosition(offset);
+        return;
+    }
+    m_silentOffset = static_cast<double>(offset);
+    if (m_silentSince.isValid())
+        m_silentSince.restart();
+}
+
+void PlaylistAudioPlayer::runClip() {
+    if (!m_silent) {
+        m_player.play();
+        return;
+    }
+    if (!m_silentSince.isValid())
+        m_silentSince.start();
+    m_silentTimer.start();
+}
+
+void PlaylistAudioPlayer::holdClip() {
+    if (!m_silent) {
+        if (m_player.playbackState() == QMediaPlayer::PlayingState)
+            m_player.pause();
+        return;
+    }
+    silentTick();
+    m_silentTimer.stop();
+    m_silentSince.invalidate();
+}
+
+// Moves the silent clock on by the time since the last tick; at the clip's end the programme moves on.
+void PlaylistAudioPlayer::silentTick() {
+    if (!m_silent || !m_silentSince.isValid())
+        return;
+    m_silentOffset += static_cast<double>(m_silentSince.restart()) * m_speed;
+    const double clipLength = static_cast<double>(m_programme.clipStart(m_clip + 1) - m_programme.clipStart(m_clip));
+    if (m_programme.durationsKnown() && m_silentOffset >= clipLength) {
+        m_silentOffset = clipLength;
+        m_silentTimer.stop();
+        m_silentSince.invalidate();
+        later([this, clip = m_clip] {
+            if (m_clip == clip)
+                onClipEnded();
+        });
+    }
+    report();
 }
 
 } // namespace kobalin

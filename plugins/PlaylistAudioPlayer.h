@@ -1,16 +1,23 @@
 // Plays a list of network links as one programme on QMediaPlayer + QAudioOutput.
 //
-// The programme's duration is known once every clip has been probed (a second, silent QMediaPlayer reads the
+// The programme's duration is known once every clip has been probed (a second, muted QMediaPlayer reads the
 // durations while the first clip loads). Until then the state is `loading`, a seek is remembered and reported
 // as the position, and play() is remembered; both are carried out when the programme is ready. Clips follow
 // one another by themselves; the last one's end is `completed`. Loading never starts inside setSources():
 // it begins on the next turn of the event loop, so a caller that connects after setSources() misses nothing.
+//
+// On a machine without an audio output device the media backend cannot render (Qt 6.4's FFmpeg backend even
+// crashes when given an output without a device, and its clock stands still without one). There the clips are
+// still loaded, so links are checked and durations known, and the programme plays silently on a clock of our
+// own: position, seeks, speed and the run to the end behave as with sound.
 #pragma once
 
 #include "AudioProgramme.h"
 #include "platform/AudioPlayer.h"
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 
@@ -38,29 +45,49 @@ public:
     AudioProgress progress() const override;
 
     double speed() const { return m_speed; }
+    // True when there is no output device and the programme runs on the silent clock.
+    bool isSilent() const { return m_silent; }
 
 private:
     using State = AudioProgress::State;
 
     // Runs `step` on the next turn of the event loop unless setSources() or a failure came first.
     template <class Step> void later(Step step);
+
+    // Loading and probing.
     void startLoading();
     void loadClip(qsizetype clip, qint64 offset);
     void probeNextClip();
-    void settle();
-    void goTo(qint64 positionMs);
     void onPlayerStatus(QMediaPlayer::MediaStatus status);
     void onProberStatus(QMediaPlayer::MediaStatus status);
-    void onClipEnded();
     void fail(const char* prefix, const QString& cause, const QUrl& source);
-    void setState(State state);
+
+    // Programme decisions.
+    void settle();
+    void goTo(qint64 positionMs);
+    void onClipEnded();
+    void setState(State state) { m_state = state; }
     void report();
     qint64 position() const;
 
+    // The playhead within the loaded clip: the backend's, or the silent clock.
+    void useOutputDevice();
+    qint64 clipPosition() const;
+    void setClipPosition(qint64 offset);
+    void runClip();
+    void holdClip();
+    void silentTick();
+
+    QMediaDevices m_devices;
     QMediaPlayer m_player;
     QAudioOutput m_output;
     QMediaPlayer m_prober;
     QTimer m_startTimer;
+
+    bool m_silent = false;
+    QTimer m_silentTimer;
+    QElapsedTimer m_silentSince; // valid while the silent clock runs
+    double m_silentOffset = 0;   // milliseconds into the loaded clip
 
     quint64 m_generation = 0; // bumped by setSources() and by failures; stale deferred steps see it
     QList<QUrl> m_sources;
