@@ -1,8 +1,32 @@
 // Input: one selector byte (which decoder), then the IV text, a line feed, and the ciphertext text, both read as
-// UTF-8. Reaches the strict hexadecimal and Base64 checks, the key, IV and block checks and the cipher.
+// UTF-8. Reaches the strict hexadecimal and Base64 checks, the key, IV and block checks and the cipher. The
+// project's own Base64 decoder is also checked against Qt's on every text Qt can judge the same way (ASCII, padded
+// length): both must accept the same texts with the same bytes.
 #include "FuzzSupport.h"
+#include "crypto/StrictDecoding.h"
+
+#include <cstdlib>
 
 using namespace kobalin;
+
+namespace {
+
+void checkBase64AgainstQt(const QString& text) {
+    if (text.size() % 4 != 0)
+        return;
+    for (QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return;
+    }
+    const auto ours = decodeBase64Strict(text, nullptr);
+    const auto qt = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::Base64Encoding |
+                                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // On such texts the two decoders must agree exactly: the same texts accepted, with the same bytes.
+    if (bool(qt) != ours.has_value() || (ours && qt.decoded != *ours))
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLog();
@@ -14,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString iv = QString::fromUtf8(split < 0 ? rest : rest.first(split));
     const QString ciphertext = QString::fromUtf8(split < 0 ? QByteArrayView() : rest.sliced(split + 1));
     fuzz::runDecoder(decoder, ciphertext, iv);
+    checkBase64AgainstQt(ciphertext);
     return 0;
 }

@@ -12,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), &error);
     if (!envelope)
         return 0;
-    (void)envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
-        return decryptTestTitle(ciphertext, iv, fuzz::titleKey);
-    });
+    (void)envelope->decodeEach(
+        [](const QString& ciphertext, const QString& iv) { return decryptTestTitle(ciphertext, iv, fuzz::titleKey); });
     (void)envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
         return decryptRCTest(ciphertext, QStringLiteral("P6Quiz2"), iv, fuzz::contentKey);
     });

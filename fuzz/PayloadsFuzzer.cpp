@@ -16,8 +16,7 @@ namespace {
 QByteArray encrypt(QByteArrayView key, QByteArrayView plaintext) {
     const QByteArray iv = QByteArray::fromHex(fuzz::ivText);
     const EVP_CIPHER* cipher = key.size() == 24 ? EVP_aes_192_cbc() : EVP_aes_256_cbc();
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     QByteArray out(plaintext.size() + 16, Qt::Uninitialized);
     int written = 0;
     int last = 0;

@@ -13,6 +13,7 @@ private slots:
     void hex();
     void base64_data();
     void base64();
+    void base64RoundTrip();
 };
 
 void StrictDecodingTest::hex_data() {
@@ -59,6 +60,12 @@ void StrictDecodingTest::base64_data() {
     QTest::newRow("line break") << u"QUJD\nQUJD"_s << false << QByteArray();
     QTest::newRow("URL alphabet") << u"-_-_"_s << false << QByteArray();
     QTest::newRow("non-ASCII") << u"QU\u00e9="_s << false << QByteArray();
+    QTest::newRow("two quads, padded") << u"QUJDQQ=="_s << true << QByteArray("ABCA");
+    QTest::newRow("only padding") << u"===="_s << false << QByteArray();
+    QTest::newRow("three pads") << u"Q==="_s << false << QByteArray();
+    QTest::newRow("padding in the first quad") << u"QQ==QQ=="_s << false << QByteArray();
+    QTest::newRow("pad then letter") << u"QQ=A"_s << false << QByteArray();
+    QTest::newRow("NUL character") << QString(u"QUJ"_s + QChar(0)) << false << QByteArray();
 }
 
 void StrictDecodingTest::base64() {
@@ -72,6 +79,19 @@ void StrictDecodingTest::base64() {
         QCOMPARE(*result, bytes);
     else
         QVERIFY(!error.isEmpty());
+}
+
+void StrictDecodingTest::base64RoundTrip() {
+    // Every length from 0 to 3 full quads and both padded endings, over all byte values.
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes.append(char(i * 37 + 11));
+    for (qsizetype length = 0; length <= bytes.size(); length += (length < 40 ? 1 : 37)) {
+        const QByteArray original = bytes.first(length);
+        const auto decoded = decodeBase64Strict(QString::fromLatin1(original.toBase64()), nullptr);
+        QVERIFY2(decoded, qPrintable(QString::number(length)));
+        QCOMPARE(*decoded, original);
+    }
 }
 
 QTEST_GUILESS_MAIN(StrictDecodingTest)
