@@ -226,16 +226,26 @@ TemplateQuestion templateQuestion(const QJsonObject& templ, const QJsonObject& q
             contentError(QStringLiteral("slot %1 of %2 needs at least four values")
                              .arg(slot, templ.value(QStringLiteral("id")).toString()));
         }
+        // A slot value is [text, Thai] or [text, Thai, choice wording, Thai choice wording]: answer choices
+        // paraphrase what was said, as they do in the real test.
+        auto choiceText = [](const QJsonValue& value) {
+            const QJsonArray parts = value.toArray();
+            return parts.size() > 2 ? parts.at(2).toString() : en(value);
+        };
+        auto choiceThai = [](const QJsonValue& value) {
+            const QJsonArray parts = value.toArray();
+            return parts.size() > 3 ? parts.at(3).toString() : th(value);
+        };
         const int correctIndex = filled.index.value(slot);
         QStringList distractors;
         QStringList distractorsThai;
         for (int step = 1; distractors.size() < 3; ++step) {
             const QJsonValue value = values.at((correctIndex + step) % values.size());
-            distractors.append(en(value));
-            distractorsThai.append(th(value));
+            distractors.append(choiceText(value));
+            distractorsThai.append(choiceThai(value));
         }
-        out.correct = placeChoices(seed, en(values.at(correctIndex)), distractors, 4, out.choices);
-        placeChoices(seed, th(values.at(correctIndex)), distractorsThai, 4, out.choicesThai);
+        out.correct = placeChoices(seed, choiceText(values.at(correctIndex)), distractors, 4, out.choices);
+        placeChoices(seed, choiceThai(values.at(correctIndex)), distractorsThai, 4, out.choicesThai);
     } else {
         const QJsonArray choices = question.value(QStringLiteral("choices")).toArray();
         if (choices.size() != 4) {
