@@ -20,7 +20,7 @@ public:
     QJsonValue A{QJsonValue::Undefined};
     QJsonValue B{QJsonValue::Undefined};
     QJsonValue C{QJsonValue::Undefined};
-    QJsonValue D{QJsonValue::Undefined}; // a Listening Part 2 question has only three real choices
+    QJsonValue D{QJsonValue::Undefined}; // a TOEIC Part 2 (question-response) item has only three real choices
 
     // Takes "A".."D" as they are; any object is readable.
     static std::optional<Choice> fromJson(const QJsonObject& object, QString* error);

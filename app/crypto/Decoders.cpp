@@ -14,6 +14,37 @@ namespace kobalin {
 
 namespace {
 
+// What every decoder does before reading its record: hexadecimal IV, Base64 ciphertext, AES-CBC, strict UTF-8,
+// JSON.
+std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
+                                                 QByteArrayView keyText, QString* error) {
+    QString cause;
+    const auto iv = decodeHexStrict(ivText, &cause);
+    if (!iv) {
+        *error = u"IV: "_s + cause;
+        return std::nullopt;
+    }
+    const auto encrypted = decodeBase64Strict(ciphertext, &cause);
+    if (!encrypted) {
+        *error = u"ciphertext: "_s + cause;
+        return std::nullopt;
+    }
+    const auto plaintext = decryptAesCbc(keyText, *iv, *encrypted, error);
+    if (!plaintext)
+        return std::nullopt;
+    if (!plaintext->isValidUtf8()) {
+        *error = u"the plaintext is not valid UTF-8"_s;
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(*plaintext, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = u"JSON: %1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    return document;
+}
+
 // How the decrypted JSON holds the record's object.
 enum class PlaintextForm {
     object,           // the object itself
@@ -59,35 +90,6 @@ PlaintextForm sectionForm(const QString& testId) {
 }
 
 } // namespace
-
-std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
-                                                 QByteArrayView keyText, QString* error) {
-    QString cause;
-    const auto iv = decodeHexStrict(ivText, &cause);
-    if (!iv) {
-        *error = u"IV: "_s + cause;
-        return std::nullopt;
-    }
-    const auto encrypted = decodeBase64Strict(ciphertext, &cause);
-    if (!encrypted) {
-        *error = u"ciphertext: "_s + cause;
-        return std::nullopt;
-    }
-    const auto plaintext = decryptAesCbc(keyText, *iv, *encrypted, error);
-    if (!plaintext)
-        return std::nullopt;
-    if (!plaintext->isValidUtf8()) {
-        *error = u"the plaintext is not valid UTF-8"_s;
-        return std::nullopt;
-    }
-    QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(*plaintext, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = u"JSON: %1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
-        return std::nullopt;
-    }
-    return document;
-}
 
 std::optional<ActualTestTitleDataModel> decryptTestTitle(const QString& ciphertext, const QString& ivText,
                                                          QByteArrayView keyText) {

@@ -15,7 +15,6 @@
 #include "content/TitlePageDataModel.h"
 
 #include <QByteArrayView>
-#include <QJsonDocument>
 #include <QString>
 
 #include <optional>
@@ -47,9 +46,5 @@ std::optional<FinishQuizModel> decryptFinishQuizModel(const QString& ciphertext,
 // is always one object, whatever `testId` holds.
 std::optional<Questions> decryptRCFavAnswer(const QString& ciphertext, const QString& testId, const QString& ivText,
                                             QByteArrayView keyText);
-
-// Steps shared by the decoders, without logging: the plaintext as parsed JSON. Exposed for benchmarks and tests.
-std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
-                                                 QByteArrayView keyText, QString* error);
 
 } // namespace kobalin
