@@ -79,6 +79,7 @@ void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
     m_silentOffset = 0;
     m_probing = 0;
     m_pendingSeek.reset();
+    m_playedUpTo = 0;
     m_wantPlay = false;
     m_paused = false;
     setState(sources.isEmpty() ? State::idle : State::loading);
@@ -96,6 +97,7 @@ void PlaylistAudioPlayer::startLoading() {
 // durations of the others, one after the other.
 void PlaylistAudioPlayer::loadClip(qsizetype clip, qint64 offset) {
     holdClip();
+    m_playedUpTo = 0;
     m_clip = clip;
     m_clipLoaded = false;
     m_clipOffset = offset;
@@ -300,7 +302,8 @@ qint64 PlaylistAudioPlayer::position() const {
         return m_programme.durationsKnown() ? std::min(*m_pendingSeek, m_programme.totalDuration()) : *m_pendingSeek;
     if (m_clip < 0)
         return 0;
-    return m_programme.clipStart(m_clip) + (m_clipLoaded ? clipPosition() : m_clipOffset);
+    const qint64 raw = m_programme.clipStart(m_clip) + (m_clipLoaded ? clipPosition() : m_clipOffset);
+    return m_state == State::playing ? std::max(raw, m_playedUpTo) : raw;
 }
 
 AudioProgress PlaylistAudioPlayer::progress() const {
@@ -323,6 +326,8 @@ void PlaylistAudioPlayer::report() {
     if (current == m_reported)
         return;
     m_reported = current;
+    if (m_state == State::playing)
+        m_playedUpTo = current.position;
     emit progressChanged(current);
 }
 
@@ -360,6 +365,7 @@ qint64 PlaylistAudioPlayer::clipPosition() const {
 }
 
 void PlaylistAudioPlayer::setClipPosition(qint64 offset) {
+    m_playedUpTo = 0;
     if (!m_silent) {
         m_player.setPosition(offset);
         return;

@@ -97,6 +97,7 @@ private:
     qint64 m_clipOffset = 0;             // where to start in m_clip once it has loaded
     qsizetype m_probing = -1;            // clip in m_prober
     std::optional<qint64> m_pendingSeek; // programme position to reach once the durations are known
+    qint64 m_playedUpTo = 0;             // while playing on, the position never goes back (the backend's jitters)
     bool m_wantPlay = false;
     bool m_paused = false;
     double m_speed = 1.0;

@@ -1,6 +1,6 @@
-// The audio player plays a list of links as one programme on Qt's FFmpeg backend with no sound device:
-// combined duration and position, seeks across clips (also before the programme is ready), play to the end,
-// speed limits, and load failures reported with their log prefix.
+// The audio player plays a list of links as one programme on Qt's FFmpeg backend, both with no sound device
+// (silent clock) and rendering to a device: combined duration and position, seeks across clips (also before
+// the programme is ready), play to the end, speed limits, and load failures reported with their log prefix.
 #include "AudioPlayerPlugin.h"
 #include "AudioTestFiles.h"
 #include "PlaylistAudioPlayer.h"
@@ -59,6 +59,14 @@ private slots:
         QVERIFY(m_server->listen());
     }
 
+    void runsOnTheExpectedOutput() {
+        // KOBALIN_EXPECT_AUDIO_DEVICE: 1 under run-with-null-sink.sh (rendering to a device), 0 with no sound
+        // server at all (the silent clock). Either way the behaviour tested below must be the same.
+        const QByteArray expectDevice = qgetenv("KOBALIN_EXPECT_AUDIO_DEVICE");
+        QVERIFY2(expectDevice == "0" || expectDevice == "1", "set KOBALIN_EXPECT_AUDIO_DEVICE to 0 or 1");
+        QCOMPARE(PlaylistAudioPlayer().isSilent(), expectDevice == "0");
+    }
+
     void factoryCreatesIndependentPlayers() {
         AudioPlayerPlugin plugin;
         std::unique_ptr<AudioPlayer> first = plugin.createPlayer();
@@ -111,6 +119,7 @@ private slots:
         // The position ran through the second clip on its own, never backwards.
         qint64 previous = 0;
         bool reachedSecondClip = false;
+
         for (const QList<QVariant>& change : changes) {
             const auto progress = change.first().value<AudioProgress>();
             QVERIFY2(progress.position >= previous, qPrintable(QString::number(progress.position)));
