@@ -242,14 +242,31 @@ void BM_ReadingBare(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * payload.questions);
 }
 
+// Only the response body read into the envelope and its texts taken out: the part of the full path that the bare
+// path does not have to do at all.
+void BM_EnvelopeOnly(benchmark::State& state, const Payload& (*payloadOf)()) {
+    const Payload& payload = payloadOf();
+    for (auto _ : state) {
+        const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
+        qsizetype characters = 0;
+        for (const QJsonValue& element : envelope->data)
+            characters += element.toString().size();
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
 BENCHMARK(BM_ListeningFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListeningBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingBare)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EnvelopeOnly, Listening, listeningPayload)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EnvelopeOnly, Reading, readingPayload)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, remembers each benchmark's CPU time per iteration, and adds the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {} // plain text: the figures end up in logs
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         // With --benchmark_repetitions the median replaces the single runs (it is reported after them).
