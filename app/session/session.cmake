@@ -16,10 +16,17 @@ list(APPEND APP_SOURCES
   session/SaveUserSession.h session/SaveUserSession.cpp
   session/LoginService.h session/LoginService.cpp
   session/DesktopPairing.h session/DesktopPairing.cpp
-  session/QrCodeView.h session/QrCodeView.cpp
+  session/QrModules.h session/QrModules.cpp session/QrCodeImageProvider.h session/QrCodeImageProvider.cpp
+  session/QrCode.h session/QrCode.cpp
   session/CheckUserService.h session/CheckUserService.cpp
   session/ProfileService.h session/ProfileService.cpp
   session/SessionLinks.h session/SessionLinks.cpp
 )
 list(APPEND APP_QML_FILES
+  session/AwaitView.qml session/GetUserId.qml session/LoginRequest.qml session/LoginRequestButton.qml
+  session/TextLinkButton.qml session/PromptDialog.qml session/DialogAction.qml
+  session/LoginDialog.qml session/AccessDenyDialog.qml session/LoadingDialog.qml
+  session/LoginPage.qml session/LoginCollectionView.qml session/DesktopLogin.qml session/LoginTerm.qml
+  session/ProfilePage.qml session/GetUserData.qml session/ProfileCollectionView.qml session/ProfileImage.qml
+  session/ShowIdDialog.qml session/SnackMessage.qml session/SettingPage.qml session/SettingCollectionView.qml
 )

@@ -13,8 +13,8 @@ Page {
     readonly property var tabs: [
         { label: "Home", icon: "home", page: homePage },
         { label: "Learn", icon: "school", page: null },
-        { label: "Analytics", icon: "bar_chart", page: null },
-        { label: "Profile", icon: "face", page: null }
+        { label: "Analytics", icon: "bar_chart", page: analyticsPage },
+        { label: "Profile", icon: "face", page: profilePage }
     ]
 
     background: Rectangle { color: Theme.pageColor }
@@ -23,6 +23,23 @@ Page {
         id: homePage
 
         HomePage {}
+    }
+
+    Component {
+        id: analyticsPage
+
+        // The analytics content joins inside the sign-in gate when it is built.
+        GetUserId {
+            content: Component {
+                Item {}
+            }
+        }
+    }
+
+    Component {
+        id: profilePage
+
+        ProfilePage {}
     }
 
     Loader {

@@ -7,7 +7,8 @@
 #include "session/DesktopPairing.h"
 #include "session/PreferenceKeys.h"
 #include "session/QR.h"
-#include "session/QrCodeView.h"
+#include "session/QrCodeImageProvider.h"
+#include "session/QrModules.h"
 #include "session/WebSocketService.h"
 
 #include <QJsonDocument>
@@ -140,8 +141,10 @@ void PairingTest::qrDrawing() {
     QCOMPARE(modules.size, 17 + 4 * version);
 
     const int side = 270;
-    const QImage image = QrCodeView::render(text, side);
-    QCOMPARE(image.size(), QSize(side, side));
+    QSize served;
+    const QImage image = QrCodeImageProvider().requestImage(QrCodeImageProvider::idOf(text), &served, {side, side});
+    QCOMPARE(served, QSize(side, side));
+    QCOMPARE(image, modules.render(side));
     const auto centreOf = [&](int x, int y) {
         return QPoint(int((x + 0.5) * side / modules.size), int((y + 0.5) * side / modules.size));
     };

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+
+// Waits for one task and shows a centred spinner meanwhile. `start` is a function returning a task
+// (a QmlTask from a store or service); once it completes, `result` holds its value and `readyContent` is shown.
+// A view that has gone away when the task completes is left alone.
+Item {
+    id: view
+
+    property var start: null
+    property Component readyContent: null
+    property int spinnerSize: 60
+    property var result
+    property bool ready: false
+
+    // A plain object, still readable from the task's callback after this item has been destroyed.
+    readonly property var lifetime: ({ alive: true })
+
+    function run() {
+        ready = false;
+        const lifetime = view.lifetime;
+        view.start().then(value => {
+            if (!lifetime.alive)
+                return;
+            view.result = value;
+            view.ready = true;
+        });
+    }
+
+    Component.onCompleted: {
+        if (start)
+            run();
+    }
+    Component.onDestruction: lifetime.alive = false
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: view.spinnerSize
+        height: view.spinnerSize
+        running: !view.ready
+        visible: running
+        Accessible.name: "Loading"
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: view.ready
+        sourceComponent: view.readyContent
+    }
+}

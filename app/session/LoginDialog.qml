@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// The sign-in dialog: why the work cannot start, with "ลอคอิน" (opens the sign-in prompt as a screen) and
+// "ปิด". Shown by CheckUserService.showLoginDialog.
+PromptDialog {
+    id: dialog
+
+    property string reason
+
+    objectName: "loginDialog"
+    title: "ต้องการการลอคอินสู่ระบบ"
+    message: "เหตุผลคือ " + reason + " โปรดลอคอิน / ติดต่อแอดมิน"
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+
+        DialogAction {
+            text: "ลอคอิน"
+            focus: true
+            onClicked: {
+                dialog.close();
+                Navigation.push(Qt.resolvedUrl("LoginRequest.qml"));
+            }
+        }
+        DialogAction {
+            text: "ปิด"
+            onClicked: dialog.close()
+        }
+    }
+}

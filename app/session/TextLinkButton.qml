@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// A piece of underlined text that acts as a button or a link: focusable with Tab, pressed with Space or Enter.
+AbstractButton {
+    id: link
+
+    property font textFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.defaultPixelSize, underline: true })
+    property color textColor: "#1565c0"
+
+    focusPolicy: Qt.StrongFocus
+    padding: 2
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 4
+        border.width: link.visualFocus ? 2 : 0
+        border.color: Theme.bannerColor
+    }
+
+    contentItem: Text {
+        text: link.text
+        font: link.textFont
+        color: link.down ? Qt.darker(link.textColor, 1.4) : link.textColor
+        Accessible.ignored: true
+    }
+}
