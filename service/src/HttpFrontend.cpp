@@ -75,11 +75,16 @@ quint16 HttpFrontend::start(const QHostAddress& address, quint16 port) {
 bool HttpFrontend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ApiRequest api;
     api.method = methodName(request.method());
-    api.path = request.url().path();
+    api.path = request.url().path(QUrl::FullyDecoded);
     api.query = request.query();
     api.body = request.body();
     api.headers = request.headers();
     const bool head = api.method == "HEAD";
+    // A WebSocket upgrade is handed to the pairing relay: Qt upgrades the connection only when this handler
+    // accepts the request and writes nothing.
+    if (api.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
 
     if (const auto fault = m_faults.faultFor(api.path, api.header("X-Kobalin-Fault"))) {
         logLine(QStringLiteral("%1 %2 -> fault %3")

@@ -34,7 +34,6 @@ int runPhonePairing(const PhonePairingOptions& options) {
         const QString status = reply.value(QStringLiteral("status")).toString();
         out << "pair: " << status << Qt::endl;
         exitCode = status == QLatin1String("success") ? 0 : 1;
-        socket.close();
         QCoreApplication::exit(exitCode);
     });
     QObject::connect(&socket, &QWebSocket::disconnected, &socket, [&] { QCoreApplication::exit(exitCode); });
@@ -48,6 +47,9 @@ int runPhonePairing(const PhonePairingOptions& options) {
     });
     socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(options.port)));
     QCoreApplication::exec();
+    // The relay has answered; the connection is dropped without waiting for a closing handshake.
+    socket.disconnect();
+    socket.abort();
     return exitCode;
 }
 

@@ -5,6 +5,7 @@
 #include "content/Vocabulary.h"
 
 #include <QHash>
+#include <QUrl>
 
 namespace kobalin::service {
 
@@ -41,7 +42,9 @@ const Article articles[] = {
     {"/all-toeic-knowledge/", "คลังความรู้ Toeic",
      "<ul><li>Part 5: ดูตำแหน่งของช่องว่างก่อนอ่านความหมาย</li><li>Part 6: อ่านประโยคก่อนและหลังช่องว่าง</li>"
      "<li>Part 7: อ่านคำถามก่อน แล้วจึงหาคำตอบในบทความ</li></ul>"},
-    {"/แจกกระดาษคำตอบ-โทอิค-toeic-answer-sheet/", "แจกกระดาษคำตอบ Toeic",
+    {"/%E0%B9%81%E0%B8%88%E0%B8%81%E0%B8%81%E0%B8%A3%E0%B8%B0%E0%B8%94%E0%B8%B2%E0%B8%A9%E0%B8%84%E0%B8%B3%E0%B8%95%E0%"
+     "B8%AD%E0%B8%9A-%E0%B9%82%E0%B8%97%E0%B8%AD%E0%B8%84-toeic-answer-sheet/",
+     "แจกกระดาษคำตอบ Toeic",
      "<p>กระดาษคำตอบ 200 ข้อ สำหรับฝึกฝนฝนคำตอบ: พิมพ์หน้านี้แล้วฝนตัวเลือก A B C D</p><table><tr><th>ข้อ</th>"
      "<th>A</th><th>B</th><th>C</th><th>D</th></tr><tr><td>1–200</td><td>○</td><td>○</td><td>○</td><td>○</td>"
      "</tr></table>"},
@@ -103,7 +106,8 @@ Reply WebPages::page(const ApiRequest& request) const {
     if (path.startsWith(QLatin1String("/knowledge/"))) {
         const QString article = normalised(path.mid(10));
         for (const Article& entry : articles) {
-            if (article == normalised(QString::fromUtf8(entry.path))) {
+            // Paths are kept percent-encoded, as the links carry them; requests arrive decoded.
+            if (article == normalised(QUrl::fromPercentEncoding(entry.path))) {
                 return Reply::html(htmlPage(QString::fromUtf8(entry.title), QString::fromUtf8(entry.body)));
             }
         }
