@@ -2,9 +2,12 @@
 // (silent clock) and rendering to a device: combined duration and position, seeks across clips (also before
 // the programme is ready), play to the end, speed limits, and load failures reported with their log prefix.
 #include "AudioPlayerPlugin.h"
+#include "AudioSessionPlugin.h"
 #include "AudioTestFiles.h"
 #include "PlaylistAudioPlayer.h"
 
+#include <QCoroTask>
+#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +68,15 @@ private slots:
         const QByteArray expectDevice = qgetenv("KOBALIN_EXPECT_AUDIO_DEVICE");
         QVERIFY2(expectDevice == "0" || expectDevice == "1", "set KOBALIN_EXPECT_AUDIO_DEVICE to 0 or 1");
         QCOMPARE(PlaylistAudioPlayer().isSilent(), expectDevice == "0");
+    }
+
+    void audioSessionChoosesTheDefaultOutput() {
+        AudioSessionPlugin session;
+        QVERIFY(!session.isConfigured());
+        QCoro::waitFor(session.configureForSpeech());
+        QVERIFY(session.isConfigured());
+        QCOMPARE(session.outputDevice(), QMediaDevices::defaultAudioOutput());
+        QCOMPARE(session.outputDevice().isNull(), qgetenv("KOBALIN_EXPECT_AUDIO_DEVICE") == "0");
     }
 
     void factoryCreatesIndependentPlayers() {
