@@ -66,9 +66,9 @@ template <class Step> void PlaylistAudioPlayer::later(Step step) {
 // ---- Loading and probing
 
 void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
+    holdClip();
     ++m_generation;
     m_startTimer.stop();
-    holdClip();
     m_player.stop();
     m_prober.stop();
     m_sources = sources;
@@ -175,9 +175,9 @@ void PlaylistAudioPlayer::onPlayerStatus(QMediaPlayer::MediaStatus status) {
 void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const QUrl& source) {
     const QString line = QLatin1String(prefix) + (cause.isEmpty() ? QStringLiteral("unknown error") : cause) +
                          QStringLiteral(" (") + source.toDisplayString() + QLatin1Char(')');
+    holdClip();
     ++m_generation;
     m_startTimer.stop();
-    holdClip();
     m_clip = -1;
     m_clipLoaded = false;
     m_probing = -1;
