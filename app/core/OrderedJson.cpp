@@ -36,6 +36,11 @@ OrderedJson& OrderedJson::add(const QString& key, const QList<OrderedJson>& obje
     return *this;
 }
 
+OrderedJson& OrderedJson::addRaw(const QString& key, const QByteArray& json) {
+    m_members.append(member(key, json));
+    return *this;
+}
+
 QByteArray OrderedJson::toJson() const {
     return '{' + m_members.join(',') + '}';
 }

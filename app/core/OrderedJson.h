@@ -14,6 +14,8 @@ public:
     OrderedJson& add(const QString& key, const QJsonValue& value);
     OrderedJson& add(const QString& key, const OrderedJson& object);
     OrderedJson& add(const QString& key, const QList<OrderedJson>& objects);
+    // A member whose value is already compact JSON text.
+    OrderedJson& addRaw(const QString& key, const QByteArray& json);
 
     // Compact JSON text of the object, members in insertion order.
     QByteArray toJson() const;

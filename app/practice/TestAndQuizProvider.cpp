@@ -142,8 +142,14 @@ void TestAndQuizProvider::setSectionName(const QString& value) {
 void TestAndQuizProvider::setCurrentPage(int value) {
     assign(m_currentPage, value, &TestAndQuizProvider::currentPageChanged);
 }
+QVariant TestAndQuizProvider::chosenTest() const {
+    return m_selectedTest.isEmpty() ? QVariant() : QVariant::fromValue(m_selectedTest.first());
+}
 void TestAndQuizProvider::setIsResuming(bool value) {
     assign(m_isResuming, value, &TestAndQuizProvider::isResumingChanged);
+}
+void TestAndQuizProvider::setCachedTest(const TestCache& value) {
+    assign(m_cachedTest, value, &TestAndQuizProvider::cachedTestChanged);
 }
 void TestAndQuizProvider::setQuizTitles(const QList<TitlePageDataModel>& value) {
     assign(m_quizTitles, value, &TestAndQuizProvider::quizTitlesChanged);

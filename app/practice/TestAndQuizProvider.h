@@ -13,6 +13,7 @@
 #include "content/TitlePageDataModel.h"
 #include "platform/AudioPlayer.h"
 #include "practice/ActionType.h"
+#include "practice/TestCache.h"
 #include "practice/TestStatus.h"
 #include "practice/UserOnTimeReading.h"
 
@@ -63,8 +64,13 @@ class TestAndQuizProvider : public QObject {
     // The question pager's page (the pager itself is a view; the result screen sets this back to 0).
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
 
+    // The one test of selectedTest for QML (a test record), or undefined when none is chosen.
+    Q_PROPERTY(QVariant chosenTest READ chosenTest NOTIFY selectedTestChanged)
+
     // Resume: the open attempt was started by the resume action.
     Q_PROPERTY(bool isResuming READ isResuming WRITE setIsResuming NOTIFY isResumingChanged)
+    // The resume record last read; all fields absent until one is read.
+    Q_PROPERTY(kobalin::TestCache cachedTest READ cachedTest WRITE setCachedTest NOTIFY cachedTestChanged)
     // Quiz catalogue of the part whose quiz list was built last, and its finished-quiz records.
     Q_PROPERTY(
         QList<kobalin::TitlePageDataModel> quizTitles READ quizTitles WRITE setQuizTitles NOTIFY quizTitlesChanged)
@@ -131,8 +137,11 @@ public:
     void setSectionName(const QString& value);
     int currentPage() const { return m_currentPage; }
     void setCurrentPage(int value);
+    QVariant chosenTest() const;
     bool isResuming() const { return m_isResuming; }
     void setIsResuming(bool value);
+    TestCache cachedTest() const { return m_cachedTest; }
+    void setCachedTest(const TestCache& value);
     QList<TitlePageDataModel> quizTitles() const { return m_quizTitles; }
     void setQuizTitles(const QList<TitlePageDataModel>& value);
     QList<FinishQuizModel> finishedQuizzes() const { return m_finishedQuizzes; }
@@ -161,6 +170,7 @@ signals:
     void sectionNameChanged();
     void currentPageChanged();
     void isResumingChanged();
+    void cachedTestChanged();
     void quizTitlesChanged();
     void finishedQuizzesChanged();
 
@@ -188,6 +198,7 @@ private:
     QString m_sectionName;
     int m_currentPage = 0;
     bool m_isResuming = false;
+    TestCache m_cachedTest;
     QList<TitlePageDataModel> m_quizTitles;
     QList<FinishQuizModel> m_finishedQuizzes;
 };

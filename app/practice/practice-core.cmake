@@ -7,6 +7,9 @@ target_sources(KobalinCore PRIVATE
   practice/UserOnTimeReading.h
   practice/Scoring.h practice/Scoring.cpp
   practice/AnswerSheet.h practice/AnswerSheet.cpp
+  practice/TestIdentifier.h practice/TestIdentifier.cpp
+  practice/TestContentRules.h practice/TestContentRules.cpp
+  practice/TestCache.h practice/TestCache.cpp
 )
 
 # App registers these enumerations for QML as foreign namespaces (practice/QmlEnums.h); the QML type registrar

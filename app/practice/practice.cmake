@@ -4,10 +4,40 @@ include(practice/practice-core.cmake)
 list(APPEND APP_SOURCES
   practice/TestAndQuizProvider.h practice/TestAndQuizProvider.cpp
   practice/QmlEnums.h
+  practice/QmlValueTypes.h
+  practice/StoreAccess.h
+  practice/QmlRecords.h practice/QmlRecords.cpp
+  practice/TestTitle.h practice/TestTitle.cpp
+  practice/TestContentRequest.h practice/TestContentRequest.cpp
+  practice/GetListeningTest.h practice/GetListeningTest.cpp
+  practice/GetReadingTest.h practice/GetReadingTest.cpp
+  practice/ResumeRecord.h practice/ResumeRecord.cpp
+  practice/TestActions.h practice/TestActions.cpp
 )
 list(APPEND APP_QML_FILES
   practice/ShowText.qml
   practice/ShowImage.qml
   practice/ShowAnswerText.qml
   practice/ShowNextQuestionText.qml
+  practice/TestSelection.qml
+  practice/TestTitleList.qml
+  practice/GetTestTitle.qml
+  practice/TestTitleCollectionView.qml
+  practice/TestTitleDetail.qml
+  practice/TestDetailSection.qml
+  practice/TestSectionPage.qml
+  practice/TestBarArea.qml
+  practice/ReadingGetTestDataFuture.qml
+  practice/ListeningGetTestDataFuture.qml
+  practice/HorizontalPager.qml
+  practice/PageTurnButton.qml
+  practice/PagerNavigation.qml
+  practice/TestPageView.qml
+  practice/TestListView.qml
+  practice/QuestionKeys.qml
+  practice/ListeningQuestion.qml
+  practice/ReadingQuestion.qml
+  practice/ChoiceListView.qml
+  practice/ReviewButton.qml
+  practice/FullImageScreen.qml
 )

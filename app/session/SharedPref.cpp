@@ -7,9 +7,8 @@
 
 namespace kobalin {
 
-QCoro::Task<> SharedPref::save(QJsonObject cache) {
-    co_await m_store.write(QString::fromLatin1(prefkey::testCache),
-                           QString::fromUtf8(QJsonDocument(cache).toJson(QJsonDocument::Compact)));
+QCoro::Task<> SharedPref::save(OrderedJson cache) {
+    co_await m_store.write(QString::fromLatin1(prefkey::testCache), QString::fromUtf8(cache.toJson()));
 }
 
 QCoro::Task<QVariant> SharedPref::read() {

@@ -29,16 +29,23 @@ void PreferencesTest::readWithoutRecordIsEmptyText() {
 
 void PreferencesTest::saveThenReadGivesTheSameObject() {
     test::FakePreferences store;
-    const QJsonObject record{{"title", "Reading Test 1"},
-                             {"userAnswers", QJsonArray{QJsonObject{{"title", "Question 1"}, {"choiceIndex", 2}}}},
-                             {"readingTimeRemain", "4488"}};
+    OrderedJson record;
+    record.add("title", "Reading Test 1")
+        .add("realTestUserAnswer", QList<OrderedJson>{OrderedJson().add("title", "Question 1").add("choiceIndex", 2)})
+        .add("timeRemain", "4488");
     SharedPref pref(store);
     QCoro::waitFor(pref.save(record));
-    QCOMPARE(QCoro::waitFor(pref.read()).toJsonObject(), record);
+    QCOMPARE(store.values.value(prefkey::testCache),
+             QString(R"({"title":"Reading Test 1","realTestUserAnswer":[{"title":"Question 1","choiceIndex":2}],)"
+                     R"("timeRemain":"4488"})"));
+    const QJsonObject expected{
+        {"title", "Reading Test 1"},
+        {"realTestUserAnswer", QJsonArray{QJsonObject{{"title", "Question 1"}, {"choiceIndex", 2}}}},
+        {"timeRemain", "4488"}};
+    QCOMPARE(QCoro::waitFor(pref.read()).toJsonObject(), expected);
 
-    const QJsonObject replacement{{"title", "Reading Test 2"}};
-    QCoro::waitFor(pref.save(replacement));
-    QCOMPARE(QCoro::waitFor(pref.read()).toJsonObject(), replacement);
+    QCoro::waitFor(pref.save(OrderedJson().add("title", "Reading Test 2")));
+    QCOMPARE(QCoro::waitFor(pref.read()).toJsonObject(), QJsonObject({{"title", "Reading Test 2"}}));
 }
 
 void PreferencesTest::unreadableStoredRecordCountsAsNone_data() {
@@ -59,7 +66,7 @@ void PreferencesTest::removeDeletesOnlyTheRecord() {
     test::FakePreferences store;
     store.values.insert(prefkey::testId, "t-1");
     SharedPref pref(store);
-    QCoro::waitFor(pref.save(QJsonObject{{"title", "x"}}));
+    QCoro::waitFor(pref.save(OrderedJson().add("title", "x")));
     QCoro::waitFor(pref.remove());
     QCOMPARE(QCoro::waitFor(pref.read()), QVariant(QString()));
     QCOMPARE(store.values.keys(), QStringList{prefkey::testId});

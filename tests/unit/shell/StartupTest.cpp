@@ -32,9 +32,9 @@ void StartupTest::stepsRunInOrderAndShowTheShell() {
     QQuickItem* root = QCoro::waitFor(runApp(engine, window, registry));
 
     QVERIFY(root);
-    QCOMPARE(calls.calls, (QStringList{"cloud.initializeApp kobalin-dev", "cloud.done", "window.ensureInitialized",
-                                       "window.ready", "window.setTitle Kobalin", "window.setFullScreen on",
-                                       "window.setMinimumSize 1024x600"}));
+    QCOMPARE(calls.calls,
+             (QStringList{"cloud.initializeApp kobalin-dev", "cloud.done", "window.ensureInitialized", "window.ready",
+                          "window.setTitle Kobalin", "window.setFullScreen on", "window.setMinimumSize 1024x600"}));
     QCOMPARE(root->parentItem(), window.contentItem());
     QCOMPARE(root->size(), window.contentItem()->size());
     auto* stack = root->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);

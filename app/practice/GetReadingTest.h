@@ -1,0 +1,36 @@
+// The questions of a Reading test, as the pages of the test screen.
+#pragma once
+
+#include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class PreferenceStore;
+
+class GetReadingTest : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit GetReadingTest(PreferenceStore* preferences, QObject* parent = nullptr);
+    static GetReadingTest* create(QQmlEngine* engine, QJSEngine*);
+
+    // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
+    // order; the empty list on any failure (logged with "error ").
+    QCoro::Task<QList<QuizTopSectionDataAndQuestionDetailsModel>> getReadingTest(QString detailsLink);
+    // For QML: a list of section records.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink);
+
+private:
+    PreferenceStore* m_preferences;
+};
+
+} // namespace kobalin

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Kobalin
+
+// One Listening question: label, picture, question line, choices, and once answers are shown the correct answer
+// and the review button.
+FocusScope {
+    id: view
+
+    required property var question
+    required property bool isLast
+
+    readonly property string markLine: "Mark your answer on your answer sheet"
+    // Fixed when the view is created.
+    readonly property string questionLine: TestAndQuizProvider.sectionName === "Part 1" ? ""
+                                           : TestAndQuizProvider.sectionName === "Part 2" ? markLine
+                                           : (question.quizQuestion === undefined || question.quizQuestion === null ? "" : String(question.quizQuestion))
+    readonly property bool threeChoices: questionLine.indexOf(markLine) >= 0
+    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+
+    implicitHeight: column.implicitHeight
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: String(question.title)
+
+    QuestionKeys { id: keys }
+    Keys.onPressed: event => {
+        const position = keys.choiceOf(event);
+        if (position >= 0 && position < choiceList.choices.length) {
+            choiceList.choose(position);
+            event.accepted = true;
+        }
+    }
+    TapHandler { onTapped: view.forceActiveFocus() }
+
+    ColumnLayout {
+        id: column
+
+        width: view.width
+        spacing: 0
+
+        Item { Layout.preferredHeight: 15 }
+        ShowText {
+            Layout.fillWidth: true
+            content: view.question.title
+            bold: true
+        }
+        Item { Layout.preferredHeight: 15 }
+        ShowImage {
+            Layout.fillWidth: true
+            visible: TestAndQuizProvider.sectionName !== "Part 2"
+            url: view.question.imgURL
+        }
+        Item { Layout.preferredHeight: 10 }
+        ShowText {
+            Layout.fillWidth: true
+            visible: view.questionLine !== ""
+            content: view.questionLine
+        }
+        Item { Layout.preferredHeight: 10 }
+        ChoiceListView {
+            id: choiceList
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            choices: view.threeChoices ? [view.question.choice.A, view.question.choice.B, view.question.choice.C]
+                                       : [view.question.choice.A, view.question.choice.B, view.question.choice.C, view.question.choice.D]
+            correctIndex: view.question.correctChoiceIndex
+            label: String(view.question.title)
+        }
+        ShowAnswerText {
+            Layout.fillWidth: true
+            visible: view.answersShown
+            answer: view.question.correctChoice
+        }
+        ReviewButton {
+            Layout.fillWidth: true
+            visible: view.answersShown
+        }
+        ShowNextQuestionText {
+            Layout.fillWidth: true
+            visible: view.isLast && TestAndQuizProvider.actionType === ActionType.ActionType.test
+            label: String(view.question.title)
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// A round icon button of the pager's navigation group.
+RoundButton {
+    id: button
+
+    // A ligature of the Material Icons font.
+    property string icon
+    property color fill: "#263238"
+
+    implicitWidth: 48
+    implicitHeight: 48
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    display: AbstractButton.IconOnly
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.down ? Qt.darker(button.fill, 1.4) : button.fill
+        border.width: button.visualFocus ? 3 : 0
+        border.color: "#90caf9"
+    }
+    contentItem: Text {
+        text: button.icon
+        font.family: Theme.iconFontFamily
+        font.pixelSize: 26
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kobalin
+
+// One Reading question: directions or passage, the passage pictures, label, question, choices, and once answers
+// are shown the correct answer and the review button.
+FocusScope {
+    id: view
+
+    required property var question
+    required property bool isLast
+
+    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    readonly property var passagePictures: {
+        const links = [];
+        for (const key of ["imgURL1", "imgURL2", "imgURL3"]) {
+            const link = question[key];
+            if (link !== undefined && link !== null && link !== "nil")
+                links.push(String(link));
+        }
+        return links;
+    }
+
+    implicitHeight: column.implicitHeight
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: String(question.title)
+
+    QuestionKeys { id: keys }
+    Keys.onPressed: event => {
+        const position = keys.choiceOf(event);
+        if (position >= 0 && position < choiceList.choices.length) {
+            choiceList.choose(position);
+            event.accepted = true;
+        }
+    }
+    TapHandler { onTapped: view.forceActiveFocus() }
+
+    ColumnLayout {
+        id: column
+
+        width: view.width
+        spacing: 0
+
+        Item { Layout.preferredHeight: 15 }
+        ShowText {
+            Layout.fillWidth: true
+            content: view.question.questionDescription
+            bold: true
+        }
+        Item { Layout.preferredHeight: 15 }
+        Repeater {
+            model: view.passagePictures
+
+            Rectangle {
+                id: box
+
+                required property string modelData
+                required property int index
+
+                readonly property real boxWidth: Math.min(view.width - 50, 1000)
+
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: index > 0 ? 5 : 0
+                Layout.preferredWidth: boxWidth
+                Layout.preferredHeight: picture.status === Image.Ready && picture.implicitWidth > 0
+                                        ? Math.min(1200, boxWidth * picture.implicitHeight / picture.implicitWidth)
+                                        : Math.min(1200, boxWidth * 0.6)
+                color: "white"
+
+                NetworkImage {
+                    id: picture
+
+                    anchors.fill: parent
+                    source: box.modelData
+                    description: "Passage picture " + (box.index + 1)
+                }
+            }
+        }
+        Item { Layout.preferredHeight: 15 }
+        ShowText {
+            Layout.fillWidth: true
+            content: view.question.title
+            bold: true
+        }
+        Item { Layout.preferredHeight: 10 }
+        ShowText {
+            Layout.fillWidth: true
+            content: view.question.quizQuestion
+        }
+        Item { Layout.preferredHeight: 10 }
+        ChoiceListView {
+            id: choiceList
+
+            Layout.fillWidth: true
+            choices: [view.question.choice.A, view.question.choice.B, view.question.choice.C, view.question.choice.D]
+            correctIndex: view.question.correctChoiceIndex
+            label: String(view.question.title)
+        }
+        ShowAnswerText {
+            Layout.fillWidth: true
+            visible: view.answersShown
+            answer: view.question.correctChoice
+        }
+        ReviewButton {
+            Layout.fillWidth: true
+            visible: view.answersShown
+        }
+        ShowNextQuestionText {
+            Layout.fillWidth: true
+            visible: view.isLast
+            label: String(view.question.title)
+        }
+    }
+}

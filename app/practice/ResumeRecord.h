@@ -1,0 +1,46 @@
+// When the resume record is read, offered and rewritten.
+#pragma once
+
+#include "practice/TestCache.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class PreferenceStore;
+class TestAndQuizProvider;
+
+class ResumeRecord : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    ResumeRecord(PreferenceStore* preferences, TestAndQuizProvider* store, QObject* parent = nullptr);
+    static ResumeRecord* create(QQmlEngine* engine, QJSEngine*);
+
+    // Reads the stored record into the store's `cachedTest`; with no readable record `cachedTest` keeps its
+    // earlier value.
+    QCoro::Task<> read();
+    Q_INVOKABLE QCoro::QmlTask readIntoStore();
+
+    // The record the store's attempt would write now: the chosen test's title, the answer sheet, the Listening
+    // position and the Reading clock's seconds.
+    TestCache recordFromStore() const;
+    // Replaces the stored record with recordFromStore(), without waiting for the store to finish.
+    Q_INVOKABLE void rewrite();
+
+    // True when the method dialog offers to resume `title`.
+    Q_INVOKABLE bool offersResume(const QString& title) const;
+
+private:
+    PreferenceStore* m_preferences;
+    TestAndQuizProvider* m_store;
+};
+
+} // namespace kobalin

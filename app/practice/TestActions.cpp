@@ -1,0 +1,40 @@
+#include "practice/TestActions.h"
+
+#include "practice/StoreAccess.h"
+#include "practice/TestAndQuizProvider.h"
+
+namespace kobalin {
+
+TestActions::TestActions(TestAndQuizProvider* store, QObject* parent) : QObject(parent), m_store(store) {}
+
+TestActions* TestActions::create(QQmlEngine* engine, QJSEngine*) {
+    return new TestActions(singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
+}
+
+void TestActions::startFullTest(bool resuming) {
+    m_store->setTestStatus(TestStatus::newTest);
+    m_store->setOnTimeStatus(UserOnTimeReading::notTimer);
+    m_store->setSecondsLeftText(QString());
+    m_store->setTimeUse(QString());
+    m_store->setExpectedTime(QString());
+    m_store->clearUserAnswer();
+    m_store->setActionType(ActionType::test);
+    m_store->setIsResuming(resuming);
+    if (resuming) {
+        m_store->setUserAnswers(m_store->cachedTest().answers());
+        m_store->setUserScores(m_store->cachedTest().scores());
+    }
+}
+
+void TestActions::readAnswerKey() {
+    m_store->setTestStatus(TestStatus::onlySeeAnswer);
+    m_store->clearUserAnswer();
+    m_store->setActionType(ActionType::test);
+    m_store->setIsResuming(false);
+}
+
+void TestActions::takeAsQuizzes() {
+    m_store->setActionType(ActionType::quizFromTest);
+}
+
+} // namespace kobalin

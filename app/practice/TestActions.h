@@ -1,0 +1,34 @@
+// What the actions of a test's detail page set on the store before they open the test screen.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class TestAndQuizProvider;
+
+class TestActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit TestActions(TestAndQuizProvider* store, QObject* parent = nullptr);
+    static TestActions* create(QQmlEngine* engine, QJSEngine*);
+
+    // A full attempt: a new attempt with an empty sheet and no clock, or, resuming, the answer sheet of the
+    // resume record.
+    Q_INVOKABLE void startFullTest(bool resuming);
+    // The answer key: every question with its answer, nothing submitted.
+    Q_INVOKABLE void readAnswerKey();
+    // A test taken as a series of small quizzes.
+    Q_INVOKABLE void takeAsQuizzes();
+
+private:
+    TestAndQuizProvider* m_store;
+};
+
+} // namespace kobalin

@@ -1,0 +1,81 @@
+#include "practice/TestCache.h"
+
+#include "practice/AnswerSheet.h"
+
+#include <QRegularExpression>
+
+namespace kobalin {
+
+namespace {
+
+template <typename T>
+bool readField(const QJsonObject& object, const char* key, std::optional<T>& field, QString* error) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return true;
+    if constexpr (std::is_same_v<T, QString>) {
+        if (value.isString()) {
+            field = value.toString();
+            return true;
+        }
+    } else {
+        if (value.isArray()) {
+            field = value.toArray();
+            return true;
+        }
+    }
+    *error = QStringLiteral("resume record member \"%1\" has the wrong type").arg(QLatin1String(key));
+    return false;
+}
+
+} // namespace
+
+OrderedJson TestCache::toJson() const {
+    OrderedJson json;
+    if (title)
+        json.add(QStringLiteral("title"), *title);
+    if (realTestUserAnswer)
+        json.addRaw(QStringLiteral("realTestUserAnswer"), answersheet::listToJson(*realTestUserAnswer));
+    if (realTestUserScore)
+        json.addRaw(QStringLiteral("realTestUserScore"), answersheet::listToJson(*realTestUserScore));
+    if (audioRemain)
+        json.add(QStringLiteral("audioRemain"), *audioRemain);
+    if (timeRemain)
+        json.add(QStringLiteral("timeRemain"), *timeRemain);
+    return json;
+}
+
+std::optional<TestCache> TestCache::fromJson(const QJsonObject& object, QString* error) {
+    TestCache cache;
+    if (readField(object, "title", cache.title, error) &&
+        readField(object, "realTestUserAnswer", cache.realTestUserAnswer, error) &&
+        readField(object, "realTestUserScore", cache.realTestUserScore, error) &&
+        readField(object, "audioRemain", cache.audioRemain, error) &&
+        readField(object, "timeRemain", cache.timeRemain, error))
+        return cache;
+    return std::nullopt;
+}
+
+QString audioPositionText(qint64 milliseconds) {
+    const qint64 hours = milliseconds / 3'600'000;
+    const qint64 minutes = milliseconds / 60'000 % 60;
+    const qint64 seconds = milliseconds / 1000 % 60;
+    const qint64 microseconds = milliseconds % 1000 * 1000;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'))
+        .arg(microseconds, 6, 10, QLatin1Char('0'));
+}
+
+std::optional<qint64> audioPositionFromText(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^(\d+):(\d{1,2}):(\d{1,2})(?:\.(\d{1,6}))?$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 micro = match.captured(4).leftJustified(6, QLatin1Char('0')).toLongLong();
+    return match.captured(1).toLongLong() * 3'600'000 + match.captured(2).toLongLong() * 60'000 +
+           match.captured(3).toLongLong() * 1000 + micro / 1000;
+}
+
+} // namespace kobalin

@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The detail page of a test: cover, name, note, and the three actions, open or locked by the identity check.
+Flickable {
+    id: detail
+
+    required property var test
+    // "" while the check runs; "success" opens the actions; a text containing "Fail" locks them with it as reason.
+    property string checkResult: ""
+    // Set when a full attempt was opened from the method dialog: coming back to this page shows the dialog again.
+    property bool methodDialogBeneath: false
+
+    readonly property bool checking: checkResult === ""
+    readonly property bool locked: checkResult.indexOf("Fail") >= 0
+
+    contentHeight: column.implicitHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    readonly property var lifetime: ({ alive: true })
+    Component.onDestruction: lifetime.alive = false
+    Component.onCompleted: {
+        const lifetime = detail.lifetime;
+        CheckUserService.getUserId().then(result => {
+            if (lifetime.alive)
+                detail.checkResult = result;
+        });
+    }
+
+    // Called when the page is shown again: coming back from a full attempt opened by the method dialog returns
+    // to that dialog.
+    function returned() {
+        if (methodDialogBeneath) {
+            methodDialogBeneath = false;
+            methodDialog.open();
+        }
+    }
+
+    function openTestScreen() {
+        Navigation.push(Qt.resolvedUrl("TestSectionPage.qml"));
+    }
+
+    function startFullTest(resuming) {
+        TestActions.startFullTest(resuming);
+        openTestScreen();
+    }
+
+    function readAnswerKey() {
+        TestActions.readAnswerKey();
+        openTestScreen();
+    }
+
+    function takeTest() {
+        const lifetime = detail.lifetime;
+        ResumeRecord.readIntoStore().then(() => {
+            if (lifetime.alive)
+                methodDialog.open();
+        });
+    }
+
+    function explainLock() {
+        if (detail.checkResult.indexOf("Login") >= 0)
+            CheckUserService.showLoginDialog(detail, detail.checkResult);
+        else
+            CheckUserService.showAccessDenyDialog(detail, detail.checkResult);
+    }
+
+    ColumnLayout {
+        id: column
+
+        width: detail.width
+        spacing: 0
+
+        Item { Layout.preferredHeight: 20 }
+        NetworkImage {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: detail.width / 2
+            Layout.preferredHeight: 450
+            source: detail.test.imageLink
+            failureText: ""
+            description: detail.test.displayTitle
+        }
+        Item { Layout.preferredHeight: 20 }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: detail.width - 40
+            text: detail.test.displayTitle
+            font: Theme.displayMedium
+            color: Theme.displayMediumColor
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Item { Layout.preferredHeight: 20 }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: detail.width - 40
+            text: "ข้อสอบชุดนี้เป็นข้อสอบแบบเดียวกับข้อสอบจริงปีปัจจุบัน"
+            font: Theme.bodyMedium
+            color: "#424242"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item { Layout.preferredHeight: 50 }
+
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: detail.checking
+            visible: running
+            Accessible.name: "Loading"
+        }
+
+        ColumnLayout {
+            objectName: "actions"
+            Layout.alignment: Qt.AlignHCenter
+            visible: !detail.checking
+            spacing: 10
+
+            PillButton {
+                objectName: "takeTestButton"
+                text: "เริ่มทำข้อสอบ"
+                onClicked: detail.locked ? detail.explainLock() : detail.takeTest()
+            }
+            PillButton {
+                objectName: "answerKeyButton"
+                text: "ดูเฉลยละเอียด"
+                onClicked: detail.locked ? detail.explainLock() : detail.readAnswerKey()
+            }
+            PillButton {
+                // The records screen of a test arrives with the attempt records.
+                objectName: "recordsButton"
+                text: "ดูบันทึกคำตอบ"
+                enabled: detail.locked
+                onClicked: detail.explainLock()
+            }
+        }
+        Item { Layout.preferredHeight: 50 }
+    }
+
+    Dialog {
+        id: methodDialog
+
+        objectName: "methodDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        title: "เลือกวิธีทำข้อสอบ"
+
+        property bool canResume: false
+
+        onAboutToShow: canResume = ResumeRecord.offersResume(detail.test.title)
+
+        contentItem: ColumnLayout {
+            spacing: 8
+
+            Button {
+                objectName: "resumeAction"
+                visible: methodDialog.canResume
+                Layout.fillWidth: true
+                text: "ทำข้อสอบที่ค้างไว้"
+                flat: true
+                Accessible.name: text
+                onClicked: {
+                    methodDialog.close();
+                    detail.startFullTest(true);
+                }
+            }
+            Button {
+                objectName: "allQuestionsAction"
+                Layout.fillWidth: true
+                text: "ทำทีเดียว 100 ข้อ"
+                flat: true
+                Accessible.name: text
+                onClicked: {
+                    // The dialog waits beneath the test screen and shows again when the learner leaves it.
+                    methodDialog.close();
+                    detail.methodDialogBeneath = true;
+                    detail.startFullTest(false);
+                }
+            }
+            Button {
+                // Taking a test as a series of quizzes arrives with the quiz screens.
+                objectName: "asQuizzesAction"
+                Layout.fillWidth: true
+                text: "แบ่งทำแบบควิซ"
+                flat: true
+                enabled: false
+                Accessible.name: text
+            }
+            Button {
+                objectName: "cancelAction"
+                Layout.fillWidth: true
+                text: "ยกเลิก"
+                flat: true
+                Accessible.name: text
+                onClicked: methodDialog.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// The tests of one section. Opening it makes the section the one in use.
+Page {
+    id: page
+
+    required property string sectionName
+
+    background: Rectangle { color: Theme.pageColor }
+    header: ScreenTitleBar { title: page.sectionName + " Test" }
+
+    Component.onCompleted: {
+        if (sectionName === "Reading") {
+            TestAndQuizProvider.testPart = TestPart.TestPart.reading;
+            TestAndQuizProvider.sectionName = sectionName;
+        } else if (sectionName === "Listening") {
+            TestAndQuizProvider.testPart = TestPart.TestPart.listening;
+            TestAndQuizProvider.sectionName = sectionName;
+        }
+    }
+
+    GetTestTitle {
+        anchors.fill: parent
+        sectionName: page.sectionName
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The title bar of a screen opened on top of another: a close button that goes back one screen, then the title.
+ToolBar {
+    id: bar
+
+    property string title
+    signal closeRequested
+
+    height: 56
+    onCloseRequested: Navigation.back()
+
+    background: Rectangle { color: Theme.bannerColor }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        ToolButton {
+            objectName: "closeButton"
+            text: "ปิด"
+            display: AbstractButton.IconOnly
+            Accessible.name: text
+            focusPolicy: Qt.StrongFocus
+            onClicked: bar.closeRequested()
+            contentItem: Text {
+                text: "cancel"
+                font.family: Theme.iconFontFamily
+                font.pixelSize: 28
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: bar.title
+            visible: text.length > 0
+            font: Theme.titleMedium
+            color: Theme.titleMediumColor
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+}
