@@ -2,6 +2,7 @@
 
 #include "platform/PluginRegistry.h"
 
+#include <QScreen>
 #include <QWindow>
 
 namespace kobalin {
@@ -28,10 +29,17 @@ void WindowManagerPlugin::setFullScreen(bool fullScreen) {
     QWindow* target = window();
     if (!target)
         return;
-    if (fullScreen)
+    if (fullScreen) {
+        if (target->visibility() != QWindow::FullScreen)
+            m_normalFrame = target->geometry();
         target->showFullScreen();
-    else
+        if (const QScreen* screen = target->screen())
+            target->setGeometry(screen->geometry());
+    } else {
         target->showNormal();
+        if (m_normalFrame.isValid())
+            target->setGeometry(m_normalFrame);
+    }
 }
 
 void WindowManagerPlugin::setMinimumSize(QSize size) {

@@ -5,6 +5,8 @@
 #include "platform/Plugin.h"
 #include "platform/WindowManager.h"
 
+#include <QRect>
+
 class QWindow;
 
 namespace kobalin {
@@ -18,7 +20,8 @@ public:
     // Completes once the host window has its platform window (creating it when the host has not shown it yet).
     QCoro::Task<> ensureInitialized() override;
     void setTitle(const QString& title) override;
-    // Shows the window full screen, or back in its normal frame.
+    // Shows the window full screen, or back in the frame it had before. The window also takes the screen's
+    // geometry itself, so that it fills the screen where no window manager acts on the full-screen request.
     void setFullScreen(bool fullScreen) override;
     // The window cannot be made smaller than `size`; a window already smaller grows to it.
     void setMinimumSize(QSize size) override;
@@ -27,6 +30,7 @@ private:
     QWindow* window() const;
 
     const PluginRegistry& m_registry;
+    QRect m_normalFrame;
 };
 
 } // namespace kobalin

@@ -16,8 +16,8 @@
 
 namespace kobalin {
 
-GetListeningTest::GetListeningTest(PreferenceStore* preferences, QObject* parent)
-    : QObject(parent), m_preferences(preferences) {}
+GetListeningTest::GetListeningTest(PreferenceStore* preferences, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)) {}
 
 GetListeningTest* GetListeningTest::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -27,7 +27,7 @@ GetListeningTest* GetListeningTest::create(QQmlEngine* engine, QJSEngine*) {
 QCoro::Task<QList<QuizTopSectionDataAndQuestionDetailsModel>> GetListeningTest::getListeningTest(QString detailsLink) {
     const QString testId = listeningTestIdentifier(detailsLink, QString::fromUtf8(settings::legacyContentBaseUrl));
     const auto envelope = co_await postTestContentRequest(
-        m_preferences, QStringLiteral("/v2/test-and-quiz/test/listening-test/get-listening-test"), testId);
+        m_preferences, m_server, QStringLiteral("/v2/test-and-quiz/test/listening-test/get-listening-test"), testId);
     if (!envelope)
         co_return {};
     const auto questions = envelope->decodeEach([](const QString& ciphertext, const QString& iv) {

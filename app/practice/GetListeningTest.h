@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
+#include "core/ServerVariable.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -20,7 +21,8 @@ class GetListeningTest : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit GetListeningTest(PreferenceStore* preferences, QObject* parent = nullptr);
+    explicit GetListeningTest(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
+                              QObject* parent = nullptr);
     static GetListeningTest* create(QQmlEngine* engine, QJSEngine*);
 
     // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
@@ -31,6 +33,7 @@ public:
 
 private:
     PreferenceStore* m_preferences;
+    ServerVariable m_server;
 };
 
 } // namespace kobalin

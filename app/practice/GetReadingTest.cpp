@@ -16,8 +16,8 @@
 
 namespace kobalin {
 
-GetReadingTest::GetReadingTest(PreferenceStore* preferences, QObject* parent)
-    : QObject(parent), m_preferences(preferences) {}
+GetReadingTest::GetReadingTest(PreferenceStore* preferences, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)) {}
 
 GetReadingTest* GetReadingTest::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -27,7 +27,7 @@ GetReadingTest* GetReadingTest::create(QQmlEngine* engine, QJSEngine*) {
 QCoro::Task<QList<QuizTopSectionDataAndQuestionDetailsModel>> GetReadingTest::getReadingTest(QString detailsLink) {
     const QString testId = readingTestIdentifier(detailsLink, QString::fromUtf8(settings::legacyContentBaseUrl));
     const auto envelope = co_await postTestContentRequest(
-        m_preferences, QStringLiteral("/v2/test-and-quiz/test/reading-test/get-reading-test"), testId);
+        m_preferences, m_server, QStringLiteral("/v2/test-and-quiz/test/reading-test/get-reading-test"), testId);
     if (!envelope)
         co_return {};
     auto sections = envelope->decodeEach([&testId](const QString& ciphertext, const QString& iv) {

@@ -7,12 +7,11 @@
 
 namespace kobalin {
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postTestContentRequest(PreferenceStore* preferences, QString path,
-                                                                     QString testId) {
+QCoro::Task<std::optional<EncryptedEnvelope>>
+postTestContentRequest(PreferenceStore* preferences, ServerVariable server, QString path, QString testId) {
     if (preferences)
         co_await preferences->write(QString::fromLatin1(prefkey::testId), testId);
-    co_return co_await postForEnvelope(ServerVariable::fromSettings().endpoint(path),
-                                       OrderedJson().add(QStringLiteral("testid"), testId));
+    co_return co_await postForEnvelope(server.endpoint(path), OrderedJson().add(QStringLiteral("testid"), testId));
 }
 
 } // namespace kobalin

@@ -2,6 +2,7 @@
 // body holding only the identifier.
 #pragma once
 
+#include "core/ServerVariable.h"
 #include "crypto/EncryptedEnvelope.h"
 
 #include <QCoroTask>
@@ -13,7 +14,7 @@ namespace kobalin {
 
 class PreferenceStore;
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postTestContentRequest(PreferenceStore* preferences, QString path,
-                                                                     QString testId);
+QCoro::Task<std::optional<EncryptedEnvelope>>
+postTestContentRequest(PreferenceStore* preferences, ServerVariable server, QString path, QString testId);
 
 } // namespace kobalin

@@ -16,8 +16,8 @@
 
 namespace kobalin {
 
-TestTitle::TestTitle(PreferenceStore* preferences, TestAndQuizProvider* store, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store) {}
+TestTitle::TestTitle(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)) {}
 
 TestTitle* TestTitle::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -33,7 +33,7 @@ QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sec
         session = (co_await m_preferences->read(QString::fromLatin1(prefkey::userSession))).value_or(session);
     }
     const auto envelope = co_await postForEnvelope(
-        ServerVariable::fromSettings().endpoint(QStringLiteral("/v2/test-and-quiz/test/test-title/") + sectionName),
+        m_server.endpoint(QStringLiteral("/v2/test-and-quiz/test/test-title/") + sectionName),
         OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session));
     if (!envelope)
         co_return {};

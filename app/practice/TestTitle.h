@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/ActualTestTitleDataModel.h"
+#include "core/ServerVariable.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -21,7 +22,8 @@ class TestTitle : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    TestTitle(PreferenceStore* preferences, TestAndQuizProvider* store, QObject* parent = nullptr);
+    TestTitle(PreferenceStore* preferences, TestAndQuizProvider* store,
+              ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
     static TestTitle* create(QQmlEngine* engine, QJSEngine*);
 
     // The tests of "Listening" or "Reading", highest `index` first; the empty list on any failure (logged).
@@ -37,6 +39,7 @@ public:
 private:
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
+    ServerVariable m_server;
 };
 
 } // namespace kobalin

@@ -5,6 +5,12 @@ import Kobalin
 Item {
     id: home
 
+    Component {
+        id: testSelection
+
+        TestSelection {}
+    }
+
     TopHomeBG {
         title: "Kobalin โทอิค"
     }
@@ -20,7 +26,7 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // The screens of the four areas join this list as they are built.
-        screens: [null, null, null, null]
+        // The screens of the other three areas join this list as they are built.
+        screens: [testSelection, null, null, null]
     }
 }

@@ -1,6 +1,8 @@
 // Integration tests of kobalin-reference-service: the built service is started on a free loopback port and every
 // endpoint is called with the request body the application sends. Encrypted payloads are decrypted with the
 // `openssl enc` command, independently of the service's own encryption code.
+#include "ReferenceServiceProcess.h"
+
 #include <KobalinSettings.h>
 
 #include <QEventLoop>
@@ -17,60 +19,11 @@
 #include <QTimer>
 #include <QWebSocket>
 
+using kobalin::test::ReferenceServiceProcess;
+
 namespace {
 
 const QString userId = QStringLiteral("tester-000123");
-
-// One running service process.
-class Service {
-public:
-    ~Service() { stop(); }
-
-    bool start(const QStringList& arguments, const QString& cacheDir) {
-        m_process.setProgram(QStringLiteral(KOBALIN_SERVICE_BINARY));
-        m_process.setArguments(
-            QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--cache"), cacheDir} +
-            arguments);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start();
-        if (!m_process.waitForStarted(5000)) {
-            return false;
-        }
-        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray output;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            m_process.waitForReadyRead(200);
-            output += m_process.readAll();
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
-            if (match.hasMatch()) {
-                port = static_cast<quint16>(match.captured(1).toUInt());
-                return true;
-            }
-            if (m_process.state() != QProcess::Running) {
-                break;
-            }
-        }
-        qWarning() << "service did not start:" << output;
-        return false;
-    }
-
-    void stop() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(2000);
-            }
-        }
-    }
-
-    quint16 port = 0;
-
-private:
-    QProcess m_process;
-};
 
 struct HttpResult {
     bool finished = false;
@@ -204,7 +157,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    Service m_service;
+    ReferenceServiceProcess m_service;
     QString m_session;
     QHash<QString, QString> m_values;
 };
@@ -950,7 +903,7 @@ void ReferenceServiceTest::restartKeepsRecordsAndHonoursOptions() {
              QStringLiteral(R"({"request":{"word":"venue","id":"{id}","displayName":null,"picture":null}})"));
     m_service.stop();
 
-    Service restarted;
+    ReferenceServiceProcess restarted;
     QVERIFY(restarted.start({QStringLiteral("--database"), m_dir.filePath(QStringLiteral("records.sqlite")),
                              QStringLiteral("--fault"), QStringLiteral("get-quiz-title=500"),
                              QStringLiteral("--max-body"), QStringLiteral("4096"), QStringLiteral("--auto-pair"),

@@ -57,13 +57,17 @@ Item {
             }
         }
 
-        function test_cardWithoutScreenIsDisabledAndOpensNothing() {
+        function test_cardsOpenTheirScreensOrStayDisabled() {
             const app = createApp();
             const cards = menuCards(app);
-            for (const card of cards)
-                verify(!card.enabled, card.text);
-            mouseClick(cards[0]);
+            compare(cards.map(card => card.enabled), [true, false, false, false]);
+            mouseClick(cards[1]);
             compare(Navigation.stack.depth, 1);
+            mouseClick(cards[0]);
+            compare(Navigation.stack.depth, 2);
+            verify(findChild(Navigation.stack.currentItem, "sectionMenu"));
+            Navigation.back();
+            tryCompare(Navigation.stack, "depth", 1);
         }
 
         function test_bannerTitleAndTabs() {

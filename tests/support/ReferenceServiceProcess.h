@@ -1,0 +1,64 @@
+// The built reference service as a child process on a free loopback port. Tests that use it define
+// KOBALIN_SERVICE_BINARY as the service's path.
+#pragma once
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace kobalin::test {
+
+class ReferenceServiceProcess {
+public:
+    ~ReferenceServiceProcess() { stop(); }
+
+    bool start(const QStringList& arguments, const QString& cacheDir) {
+        m_process.setProgram(QStringLiteral(KOBALIN_SERVICE_BINARY));
+        m_process.setArguments(
+            QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--cache"), cacheDir} +
+            arguments);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start();
+        if (!m_process.waitForStarted(5000)) {
+            return false;
+        }
+        static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            m_process.waitForReadyRead(200);
+            output += m_process.readAll();
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+            if (match.hasMatch()) {
+                port = static_cast<quint16>(match.captured(1).toUInt());
+                return true;
+            }
+            if (m_process.state() != QProcess::Running) {
+                break;
+            }
+        }
+        qWarning() << "service did not start:" << output;
+        return false;
+    }
+
+    void stop() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(2000);
+            }
+        }
+    }
+
+    quint16 port = 0;
+
+private:
+    QProcess m_process;
+};
+
+} // namespace kobalin::test

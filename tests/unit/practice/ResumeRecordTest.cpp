@@ -1,0 +1,130 @@
+// When the resume record is written, read and offered, and what the test actions set on the store.
+#include "practice/ResumeRecord.h"
+#include "FakePlugins.h"
+#include "practice/TestActions.h"
+#include "practice/TestAndQuizProvider.h"
+#include "session/PreferenceKeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kobalin;
+
+namespace {
+ActualTestTitleDataModel titled(const QString& title) {
+    ActualTestTitleDataModel model;
+    model.title = title;
+    return model;
+}
+
+QJsonObject storedRecord(const test::FakePreferences& preferences) {
+    return QJsonDocument::fromJson(preferences.values.value(prefkey::testCache).toUtf8()).object();
+}
+
+// Lets the record's unawaited remove-then-save finish.
+void settle(const test::FakePreferences& preferences, const QString& title) {
+    QTRY_COMPARE(storedRecord(preferences).value("title").toString(), title);
+}
+} // namespace
+
+class ResumeRecordTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tapsRewriteTheRecordFromTheStore();
+    void anotherTestReplacesTheRecordAndItsOffer();
+    void unreadableRecordKeepsTheEarlierOne_data();
+    void unreadableRecordKeepsTheEarlierOne();
+    void actionsPrepareTheStore();
+};
+
+void ResumeRecordTest::tapsRewriteTheRecordFromTheStore() {
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    ResumeRecord resume(&preferences, &store);
+    store.setSelectedTest({titled("Reading Test 1")});
+    store.setSecondsLeftText("4488");
+    store.updateAnswerAndScore(2, 3, "Question 1");
+    store.updateAnswerAndScore(0, 2, "Question 2");
+    resume.rewrite();
+    settle(preferences, "Reading Test 1");
+    QCOMPARE(preferences.values.value(prefkey::testCache),
+             QString(R"({"title":"Reading Test 1",)"
+                     R"("realTestUserAnswer":[{"title":"Question 1","choiceIndex":3},)"
+                     R"({"title":"Question 2","choiceIndex":1}],)"
+                     R"("realTestUserScore":[{"title":"Question 1","score":1},{"title":"Question 2","score":0}],)"
+                     R"("audioRemain":"0:00:00.000000","timeRemain":"4488"})"));
+}
+
+void ResumeRecordTest::anotherTestReplacesTheRecordAndItsOffer() {
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    ResumeRecord resume(&preferences, &store);
+    store.setSelectedTest({titled("A")});
+    store.updateAnswerAndScore(0, 1, "Question 1");
+    resume.rewrite();
+    settle(preferences, "A");
+    QVERIFY(!resume.offersResume("A")); // nothing has been read yet
+    QCoro::waitFor(resume.read());
+    QVERIFY(resume.offersResume("A"));
+    QVERIFY(!resume.offersResume("B"));
+
+    store.setSelectedTest({titled("B")});
+    resume.rewrite();
+    settle(preferences, "B");
+    QCoro::waitFor(resume.read());
+    QVERIFY(!resume.offersResume("A"));
+    QVERIFY(resume.offersResume("B"));
+}
+
+void ResumeRecordTest::unreadableRecordKeepsTheEarlierOne_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("not JSON") << "{oops";
+    QTest::newRow("wrong member type") << R"({"title":"B","timeRemain":12})";
+}
+
+void ResumeRecordTest::unreadableRecordKeepsTheEarlierOne() {
+    QFETCH(QString, stored);
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    TestCache earlier;
+    earlier.title = "A";
+    store.setCachedTest(earlier);
+    preferences.values.insert(prefkey::testCache, stored);
+    ResumeRecord resume(&preferences, &store);
+    QCoro::waitFor(resume.read());
+    QCOMPARE(store.cachedTest(), earlier);
+}
+
+void ResumeRecordTest::actionsPrepareTheStore() {
+    TestAndQuizProvider store;
+    TestActions actions(&store);
+    TestCache record;
+    record.title = "A";
+    record.realTestUserAnswer = QJsonArray{QJsonObject{{"title", "Question 3"}, {"choiceIndex", 2}}};
+    record.realTestUserScore = QJsonArray{QJsonObject{{"title", "Question 3"}, {"score", 1}}};
+    store.setCachedTest(record);
+    store.setSecondsLeftText("100");
+    store.setOnTimeStatus(UserOnTimeReading::yes);
+    store.updateAnswerAndScore(1, 1, "Question 9");
+
+    actions.startFullTest(true);
+    QCOMPARE(store.userAnswers(), *record.realTestUserAnswer);
+    QCOMPARE(store.userScores(), *record.realTestUserScore);
+    QVERIFY(store.isResuming());
+    QCOMPARE(store.secondsLeftText(), QString());
+    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::notTimer);
+
+    actions.startFullTest(false);
+    QVERIFY(store.userAnswers().isEmpty() && !store.isResuming());
+    QCOMPARE(store.testStatus(), TestStatus::newTest);
+    QCOMPARE(store.actionType(), ActionType::test);
+
+    actions.readAnswerKey();
+    QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);
+    QVERIFY(store.userScores().isEmpty() && !store.isResuming());
+}
+
+QTEST_MAIN(ResumeRecordTest)
+#include "ResumeRecordTest.moc"
