@@ -1,17 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 
-// Waits for one task and shows a centred spinner meanwhile. `start` is a function returning a task
-// (a QmlTask from a store or service); once it completes, `result` holds its value and `readyContent` is shown.
-// A view that has gone away when the task completes is left alone.
+// Waits for one task and shows a centred spinner meanwhile. `start` is a function returning a task (a QmlTask
+// from a store or service); once it completes, `result` holds its value, `ready` turns true and the view's
+// children appear. A view that has gone away when the task completes is left alone.
 Item {
     id: view
 
     property var start: null
-    property Component readyContent: null
     property int spinnerSize: 60
     property var result
     property bool ready: false
+    default property alias readyContent: readyArea.data
 
     // A plain object, still readable from the task's callback after this item has been destroyed.
     readonly property var lifetime: ({ alive: true })
@@ -42,9 +42,10 @@ Item {
         Accessible.name: "Loading"
     }
 
-    Loader {
+    Item {
+        id: readyArea
+
         anchors.fill: parent
-        active: view.ready
-        sourceComponent: view.readyContent
+        visible: view.ready
     }
 }

@@ -1,57 +1,41 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kobalin
 
 // The profile loader: on every build it reads the stored user; a spinner while pending, then the profile
 // card, "No user data found", or "Error: " with the failure.
-Item {
-    id: loader
+AwaitView {
+    id: load
 
-    AwaitView {
-        id: load
+    readonly property bool failed: ready && !!result && result.failure !== undefined
+    readonly property bool found: ready && !!result && !failed
 
+    start: () => ProfileService.loadUser()
+
+    ProfileCollectionView {
         anchors.fill: parent
-        start: () => ProfileService.loadUser()
-        readyContent: !load.result ? noUser : (load.result.failure !== undefined ? failed : profile)
+        visible: load.found
+        user: load.found ? load.result : ({})
     }
 
-    Component {
-        id: profile
-
-        ProfileCollectionView {
-            user: load.result
-        }
+    Text {
+        anchors.centerIn: parent
+        visible: load.ready && !load.result
+        text: "No user data found"
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        color: Theme.defaultColor
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
-    Component {
-        id: noUser
-
-        Item {
-            Text {
-                anchors.centerIn: parent
-                text: "No user data found"
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                color: Theme.defaultColor
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
-    }
-
-    Component {
-        id: failed
-
-        Item {
-            Text {
-                anchors.centerIn: parent
-                text: "Error: " + load.result.failure
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                color: "#c62828"
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-        }
+    Text {
+        anchors.centerIn: parent
+        visible: load.failed
+        text: load.failed ? "Error: " + load.result.failure : ""
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        color: "#c62828"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

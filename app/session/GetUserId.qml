@@ -13,7 +13,12 @@ Item {
 
         anchors.fill: parent
         start: () => CheckUserService.hasUserId()
-        readyContent: check.result === true ? gate.content : signInPrompt
+
+        Loader {
+            anchors.fill: parent
+            active: check.ready
+            sourceComponent: check.result === true ? gate.content : signInPrompt
+        }
     }
 
     Component {

@@ -6,11 +6,14 @@
 
 namespace kobalin {
 
-QrCode* QrCode::create(QQmlEngine* engine, QJSEngine*) {
+QrCode::QrCode(QQmlEngine* engine) {
     const QString id = QString::fromLatin1(QrCodeImageProvider::providerId);
-    if (!engine->imageProvider(id))
+    if (engine && !engine->imageProvider(id))
         engine->addImageProvider(id, new QrCodeImageProvider);
-    return new QrCode;
+}
+
+QrCode* QrCode::create(QQmlEngine* engine, QJSEngine*) {
+    return new QrCode(engine);
 }
 
 QUrl QrCode::imageUrl(const QString& text) const {

@@ -15,8 +15,9 @@ class QrCode : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    using QObject::QObject;
-    // Also installs the image provider on the engine, once.
+    // Installs the image provider on the engine, once. (No default constructor: Qt 6.4 would prefer it to
+    // create().)
+    explicit QrCode(QQmlEngine* engine);
     static QrCode* create(QQmlEngine* engine, QJSEngine*);
 
     // An empty address for an empty text.
