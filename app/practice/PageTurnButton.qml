@@ -7,7 +7,7 @@ RoundButton {
     id: button
 
     // A ligature of the Material Icons font.
-    property string icon
+    property string glyph
     property color fill: "#263238"
 
     implicitWidth: 48
@@ -24,7 +24,7 @@ RoundButton {
         border.color: "#90caf9"
     }
     contentItem: Text {
-        text: button.icon
+        text: button.glyph
         font.family: Theme.iconFontFamily
         font.pixelSize: 26
         color: "white"

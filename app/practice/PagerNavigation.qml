@@ -17,14 +17,14 @@ RowLayout {
     PageTurnButton {
         objectName: "previousPageButton"
         visible: navigation.pageIndex !== 0
-        icon: "arrow_back"
+        glyph: "arrow_back"
         text: "Previous page"
         onClicked: navigation.previousRequested()
     }
     PageTurnButton {
         objectName: "nextPageButton"
         visible: navigation.pageIndex < navigation.pageCount - 1
-        icon: "arrow_forward"
+        glyph: "arrow_forward"
         text: "Next page"
         onClicked: navigation.nextRequested()
     }

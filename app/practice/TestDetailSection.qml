@@ -151,6 +151,7 @@ Flickable {
         objectName: "methodDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: 380
         modal: true
         closePolicy: Popup.CloseOnEscape
         title: "เลือกวิธีทำข้อสอบ"

@@ -25,23 +25,11 @@ ListView {
         required property int index
 
         width: ListView.view.width
-        sourceComponent: TestAndQuizProvider.testPart === TestPart.TestPart.reading ? readingView : listeningView
-
-        Component {
-            id: readingView
-
-            ReadingQuestion {
-                question: row.modelData
-                isLast: row.index === list.count - 1
-            }
-        }
-        Component {
-            id: listeningView
-
-            ListeningQuestion {
-                question: row.modelData
-                isLast: row.index === list.count - 1
-            }
-        }
+        // The question views need their question when created; the section in use picks the view.
+        Component.onCompleted: setSource(TestAndQuizProvider.testPart === TestPart.TestPart.reading
+                                         ? "ReadingQuestion.qml" : "ListeningQuestion.qml", {
+            question: modelData,
+            isLast: index === list.count - 1
+        })
     }
 }

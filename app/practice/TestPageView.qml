@@ -94,7 +94,7 @@ Rectangle {
                 PageTurnButton {
                     objectName: "passageButton"
                     visible: page.readingWithPassage
-                    icon: "image"
+                    glyph: "image"
                     fill: "black"
                     text: "Passage pictures"
                     onClicked: view.openPictures(page.passagePictures)
@@ -103,7 +103,7 @@ Rectangle {
                     objectName: "translationButton"
                     visible: page.readingWithPassage && page.hasTranslation
                              && TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
-                    icon: "translate"
+                    glyph: "translate"
                     fill: "black"
                     text: "Thai translation"
                     onClicked: view.openPictures(page.translationPictures)

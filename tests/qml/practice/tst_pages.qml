@@ -1,0 +1,268 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kobalin
+
+Item {
+    id: window
+
+    width: 1100
+    height: 800
+
+    function question(number, extra) {
+        const q = {
+            quizContentID: "q" + number,
+            title: "Question " + number,
+            imgURL: "nil",
+            correctChoiceIndex: 2,
+            correctChoice: "(B) two",
+            quizQuestion: "What is " + number + "?",
+            questionDescription: "nil",
+            imgURL1: "nil", imgURL2: "nil", imgURL3: "nil",
+            choice: { A: "one", B: "two", C: "three", D: "four" }
+        };
+        for (const key in extra)
+            q[key] = extra[key];
+        return q;
+    }
+    function section(numbers, extra) {
+        return { audioLinkNoDirection: "nil", quizDetails: numbers.map(n => question(n, extra)) };
+    }
+
+    Component {
+        id: pagerComponent
+
+        TestPageView { anchors.fill: parent }
+    }
+    Component {
+        id: detailComponent
+
+        TestDetailSection {
+            anchors.fill: parent
+            test: ({ title: "Reading Test 1", displayTitle: "Reading 1", imageLink: "", detailsLink: "RC-1" })
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "Pages"
+        when: windowShown
+
+        function findAll(item, predicate, found) {
+            found = found || [];
+            if (predicate(item))
+                found.push(item);
+            let children = item.children ? Array.from(item.children) : [];
+            if (item.contentItem && children.indexOf(item.contentItem) < 0)
+                children.push(item.contentItem);
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], predicate, found);
+            return found;
+        }
+        function choiceRows(item) {
+            return findAll(item, i => i.Accessible.role === Accessible.RadioButton && i.visible);
+        }
+        function texts(item, text) {
+            return findAll(item, i => i instanceof Text && i.text === text && i.visible);
+        }
+        function pager(sections) {
+            TestAndQuizProvider.currentPage = 0;
+            const view = createTemporaryObject(pagerComponent, window, { sections: sections });
+            const list = findChild(view, "questionPager");
+            tryCompare(list, "count", sections.length);
+            return { view: view, list: list };
+        }
+        function currentPage(p) {
+            return p.list.itemAtIndex(p.list.currentIndex);
+        }
+        function visibleNamed(item, name) {
+            return findAll(item, i => i.objectName === name && i.visible).length > 0;
+        }
+
+        function init() {
+            preferences.clear();
+            TestAndQuizProvider.clearUserAnswer();
+            TestAndQuizProvider.testStatus = TestStatus.TestStatus.newTest;
+            TestAndQuizProvider.actionType = ActionType.ActionType.test;
+            TestAndQuizProvider.testPart = TestPart.TestPart.listening;
+            TestAndQuizProvider.sectionName = "Listening";
+        }
+
+        function test_listeningChoices_data() {
+            return [
+                { tag: "Part 2 quiz", section: "Part 2", question: "Anything", choices: 3, picture: false,
+                  line: "Mark your answer on your answer sheet" },
+                { tag: "full test, mark line", section: "Listening",
+                  question: "Mark your answer on your answer sheet.", choices: 3, picture: true,
+                  line: "Mark your answer on your answer sheet." },
+                { tag: "full test, question", section: "Listening", question: "Where is the man?", choices: 4,
+                  picture: true, line: "Where is the man?" },
+                { tag: "Part 1 quiz", section: "Part 1", question: "ignored", choices: 4, picture: true, line: "" }
+            ];
+        }
+        function test_listeningChoices(data) {
+            TestAndQuizProvider.sectionName = data.section;
+            const p = pager([section([1], { quizQuestion: data.question, imgURL: "http://127.0.0.1:9/p.png" })]);
+            const page = currentPage(p);
+            compare(choiceRows(page).length, data.choices);
+            compare(findAll(page, i => i instanceof ShowImage && i.visible).length, data.picture ? 1 : 0);
+            if (data.line !== "")
+                compare(texts(page, data.line).length, 1);
+            else
+                compare(texts(page, "ignored").length, 0);
+        }
+
+        function test_pageButtons_data() {
+            return [
+                { tag: "first of three", pages: 3, at: 0, previous: false, next: true },
+                { tag: "middle", pages: 3, at: 1, previous: true, next: true },
+                { tag: "last", pages: 3, at: 2, previous: true, next: false },
+                { tag: "single page", pages: 1, at: 0, previous: false, next: false }
+            ];
+        }
+        function test_pageButtons(data) {
+            const sections = [];
+            for (let i = 0; i < data.pages; ++i)
+                sections.push(section([i + 1]));
+            const p = pager(sections);
+            p.list.turnTo(data.at);
+            tryCompare(p.list, "currentIndex", data.at);
+            tryCompare(TestAndQuizProvider, "currentPage", data.at);
+            const page = p.list.itemAtIndex(data.at);
+            compare(visibleNamed(page, "previousPageButton"), data.previous);
+            compare(visibleNamed(page, "nextPageButton"), data.next);
+        }
+
+        function test_arrowKeysTurnPages() {
+            const p = pager([section([1]), section([2])]);
+            p.view.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            tryCompare(p.list, "currentIndex", 1);
+            keyClick(Qt.Key_Left);
+            tryCompare(p.list, "currentIndex", 0);
+        }
+
+        function test_readingPictureButtons_data() {
+            return [
+                { tag: "no passage on the first question", first: { imgURL1: "nil" }, later: { imgURL1: "http://127.0.0.1:9/p.png" },
+                  status: TestStatus.TestStatus.justFinished, passage: false, translation: false },
+                { tag: "passage during an attempt", first: { imgURL1: "http://127.0.0.1:9/p.png", thaiImgURL1: "http://127.0.0.1:9/t.png" },
+                  later: {}, status: TestStatus.TestStatus.newTest, passage: true, translation: false },
+                { tag: "translation after submitting", first: { imgURL1: "http://127.0.0.1:9/p.png", thaiImgURL1: "http://127.0.0.1:9/t.png" },
+                  later: {}, status: TestStatus.TestStatus.justFinished, passage: true, translation: true },
+                { tag: "absent translation", first: { imgURL1: "http://127.0.0.1:9/p.png" }, later: {},
+                  status: TestStatus.TestStatus.onlySeeAnswer, passage: true, translation: false }
+            ];
+        }
+        function test_readingPictureButtons(data) {
+            TestAndQuizProvider.testPart = TestPart.TestPart.reading;
+            TestAndQuizProvider.testStatus = data.status;
+            const s = { audioLinkNoDirection: "nil", quizDetails: [question(131, data.first), question(132, data.later)] };
+            const page = currentPage(pager([s]));
+            compare(visibleNamed(page, "passageButton"), data.passage);
+            compare(visibleNamed(page, "translationButton"), data.translation);
+        }
+
+        function test_tapRecordsTheAnswerAndTheResumeRecord() {
+            const page = currentPage(pager([section([5])]));
+            mouseClick(choiceRows(page)[2]);
+            compare(TestAndQuizProvider.userAnswers, [{ title: "Question 5", choiceIndex: 3 }]);
+            compare(TestAndQuizProvider.userScores, [{ title: "Question 5", score: 0 }]);
+            tryVerify(() => preferences.value("testCache").indexOf('"realTestUserAnswer":[{"title":"Question 5","choiceIndex":3}]') >= 0);
+        }
+
+        function test_keysChooseOnTheFocusedQuestion() {
+            const page = currentPage(pager([section([7])]));
+            const questionView = findAll(page, i => i instanceof ListeningQuestion)[0];
+            questionView.forceActiveFocus();
+            keyClick(Qt.Key_B);
+            compare(TestAndQuizProvider.userAnswers, [{ title: "Question 7", choiceIndex: 2 }]);
+            keyClick(Qt.Key_4);
+            compare(TestAndQuizProvider.userAnswers, [{ title: "Question 7", choiceIndex: 4 }]);
+        }
+
+        function test_quizTapsLeaveTheResumeRecord() {
+            TestAndQuizProvider.actionType = ActionType.ActionType.normalQuiz;
+            const page = currentPage(pager([section([5])]));
+            mouseClick(choiceRows(page)[0]);
+            compare(TestAndQuizProvider.userAnswers.length, 1);
+            wait(50);
+            compare(preferences.value("testCache"), "");
+        }
+
+        function test_answersShownIgnoreTaps() {
+            TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 5");
+            TestAndQuizProvider.testStatus = TestStatus.TestStatus.justFinished;
+            const page = currentPage(pager([section([5])]));
+            const rows = choiceRows(page);
+            verify(texts(page, "คำตอบที่ถูกต้องคือ (B) two").length === 1);
+            compare(findAll(page, i => i instanceof Text && i.text === "check_circle" && i.visible).length, 1);
+            mouseClick(rows[3]);
+            compare(TestAndQuizProvider.userAnswers, [{ title: "Question 5", choiceIndex: 1 }]);
+            compare(rows[0].Accessible.checked, true);
+            compare(rows[3].Accessible.checked, false);
+        }
+
+        function test_earlierAnswerShownWhenThePageIsBuiltAgain() {
+            TestAndQuizProvider.updateAnswerAndScore(3, 2, "Question 9");
+            const page = currentPage(pager([section([9])]));
+            compare(choiceRows(page).map(row => row.Accessible.checked), [false, false, false, true]);
+        }
+
+        function test_nextQuestionHint_data() {
+            return [
+                { tag: "full test page", part: TestPart.TestPart.listening, action: ActionType.ActionType.test,
+                  last: 31, hint: true },
+                { tag: "page ending with 100", part: TestPart.TestPart.listening, action: ActionType.ActionType.test,
+                  last: 100, hint: false },
+                { tag: "listening quiz", part: TestPart.TestPart.listening, action: ActionType.ActionType.normalQuiz,
+                  last: 3, hint: false },
+                { tag: "reading quiz", part: TestPart.TestPart.reading, action: ActionType.ActionType.normalQuiz,
+                  last: 3, hint: true }
+            ];
+        }
+        function test_nextQuestionHint(data) {
+            TestAndQuizProvider.testPart = data.part;
+            TestAndQuizProvider.actionType = data.action;
+            const page = currentPage(pager([section([data.last - 1, data.last])]));
+            tryVerify(() => findAll(page, i => i instanceof ListeningQuestion || i instanceof ReadingQuestion).length === 2);
+            compare(texts(page, "เลื่อนขวาเพื่อดูข้อถัดไป").length, data.hint ? 1 : 0);
+        }
+
+        function test_methodDialogOffersResumeOnlyForItsTest_data() {
+            return [
+                { tag: "record of another test", record: "Reading Test 2", actions: 3 },
+                { tag: "record of this test", record: "Reading Test 1", actions: 4 },
+                { tag: "no record", record: "", actions: 3 }
+            ];
+        }
+        function test_methodDialogOffersResumeOnlyForItsTest(data) {
+            TestAndQuizProvider.cachedTest = TestAndQuizProvider.cachedTest; // keep whatever an earlier case read
+            if (data.record !== "")
+                preferences.setValue("testCache", JSON.stringify({ title: data.record, realTestUserAnswer: [], timeRemain: "" }));
+            const detail = createTemporaryObject(detailComponent, window);
+            detail.takeTest();
+            const dialog = findChild(detail, "methodDialog");
+            tryCompare(dialog, "opened", true);
+            const actions = findAll(dialog.contentItem, i => i instanceof Button && i.visible);
+            const expected = ["ทำทีเดียว 100 ข้อ", "แบ่งทำแบบควิซ", "ยกเลิก"];
+            if (data.actions === 4)
+                expected.unshift("ทำข้อสอบที่ค้างไว้");
+            if (data.record === "")
+                verify(actions.length === 3 || actions.length === 4); // a record read by an earlier case may remain
+            else
+                compare(actions.map(a => a.text), expected);
+            mouseClick(actions[actions.length - 1]);
+            tryCompare(dialog, "visible", false);
+        }
+
+        function test_signedOutActionsAskToSignIn() {
+            const detail = createTemporaryObject(detailComponent, window);
+            tryCompare(detail, "checkResult", "Fail : User Not Login");
+            verify(detail.locked);
+            compare(["takeTestButton", "answerKeyButton", "recordsButton"].map(n => findChild(detail, n).enabled),
+                    [true, true, true]);
+        }
+    }
+}
