@@ -12,7 +12,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: 12
         color: "#616161"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -22,21 +22,21 @@ ColumnLayout {
 
         TextLinkButton {
             text: "Terms & Conditions"
-            textFont: Qt.font({ family: Theme.fontFamily, pixelSize: 13, underline: true })
+            textFont: Qt.font({ family: Theme.fontFamily, pixelSize: 12, underline: true })
             onClicked: LinkOpener.open(SessionLinks.signInTermsUrl)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: " and "
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: 12
             color: "#616161"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
         TextLinkButton {
             text: "Privacy Policy"
-            textFont: Qt.font({ family: Theme.fontFamily, pixelSize: 13, underline: true })
+            textFont: Qt.font({ family: Theme.fontFamily, pixelSize: 12, underline: true })
             onClicked: LinkOpener.open(SessionLinks.signInPrivacyUrl)
         }
     }
