@@ -3,9 +3,10 @@
 // the quiz-from-test screens show.
 //
 // Every request reads "testId" and "userId" from the preferences when it is sent; a missing preference goes out
-// as JSON null. Request failures never escape: savers and deleters return "success" or "fail", readers an empty
-// list, each failure with one log line "error " + cause. No operation announces a change (changed()); callers
-// that need screens to rebuild call notifyListeners(). Setting a list field still notifies its own property.
+// as JSON null. Request failures never escape: savers and deleters return "success" for any status 200-299 (the
+// body is not read) or "fail", readers an empty list, each failure with one log line "error " + cause. No
+// operation announces a change (changed()); callers that need screens to rebuild call notifyListeners(). Setting
+// a list field still notifies its own property.
 #pragma once
 
 #include "content/AnswerRecordModel.h"
