@@ -1,5 +1,7 @@
 #include "practice/TestAndQuizProvider.h"
 
+#include "practice/PartBreakdown.h"
+
 #include "core/Log.h"
 #include "practice/AnswerSheet.h"
 #include "practice/Scoring.h"
@@ -58,6 +60,15 @@ int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) {
     if (!correct)
         reportFailure(cause);
     return correct.value_or(0);
+}
+
+QVariantList TestAndQuizProvider::partBreakdown() const {
+    QVariantList parts;
+    for (const PartResult& part : kobalin::partBreakdown(m_userScores, m_testPart != TestPart::reading))
+        parts.append(QVariantMap{{QStringLiteral("correct"), part.correct},
+                                 {QStringLiteral("total"), part.total},
+                                 {QStringLiteral("caption"), part.caption}});
+    return parts;
 }
 
 QString TestAndQuizProvider::convertListeningScore(int correct) const {

@@ -92,6 +92,11 @@ public:
     Q_INVOKABLE QString calculateScore(const QJsonArray& scores);
     // The number of correct answers in `scores`; fails like calculateScore (returns 0).
     Q_INVOKABLE int calculateTotalCorrect(const QJsonArray& scores);
+    // The same over the store's own score list, for the result screens.
+    Q_INVOKABLE QString sectionScore() { return calculateScore(m_userScores); }
+    Q_INVOKABLE int totalCorrect() { return calculateTotalCorrect(m_userScores); }
+    // Correct answers per TOEIC part of the section in use: [{correct, total, caption}].
+    Q_INVOKABLE QVariantList partBreakdown() const;
     Q_INVOKABLE QString convertListeningScore(int correct) const;
     Q_INVOKABLE QString convertReadingScore(int correct) const;
     // HH:MM:SS of a duration in milliseconds.

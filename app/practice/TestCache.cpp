@@ -2,8 +2,6 @@
 
 #include "practice/AnswerSheet.h"
 
-#include <QRegularExpression>
-
 namespace kobalin {
 
 namespace {
@@ -69,13 +67,25 @@ QString audioPositionText(qint64 milliseconds) {
 }
 
 std::optional<qint64> audioPositionFromText(const QString& text) {
-    static const QRegularExpression form(QStringLiteral(R"(^(\d+):(\d{1,2}):(\d{1,2})(?:\.(\d{1,6}))?$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    const QStringList pieces = text.split(QLatin1Char(':'));
+    bool ok = false;
+    const double seconds = pieces.last().toDouble(&ok);
+    if (!ok)
         return std::nullopt;
-    const qint64 micro = match.captured(4).leftJustified(6, QLatin1Char('0')).toLongLong();
-    return match.captured(1).toLongLong() * 3'600'000 + match.captured(2).toLongLong() * 60'000 +
-           match.captured(3).toLongLong() * 1000 + micro / 1000;
+    double minutes = 0;
+    double hours = 0;
+    if (pieces.size() >= 2) {
+        minutes = pieces.at(pieces.size() - 2).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (pieces.size() >= 3) {
+        hours = pieces.at(pieces.size() - 3).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    const qint64 microseconds = qRound64(seconds * 1e6) + qRound64((hours * 3600 + minutes * 60) * 1e6);
+    return microseconds / 1000;
 }
 
 } // namespace kobalin

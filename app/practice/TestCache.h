@@ -45,7 +45,9 @@ public:
 
 // A play position as hours:minutes:seconds.microseconds, hours unpadded (0:12:05.340000).
 QString audioPositionText(qint64 milliseconds);
-// The milliseconds of such a text, or nullopt when it is not of that form.
+// The position a stored text names: split at ":", the last piece is seconds (a decimal number), the one before
+// it minutes and the one before that hours, where present; counted in whole microseconds after rounding and
+// returned in milliseconds. Nothing when a piece is not a number.
 std::optional<qint64> audioPositionFromText(const QString& text);
 
 } // namespace kobalin

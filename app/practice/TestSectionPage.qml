@@ -23,7 +23,6 @@ Page {
 
     background: Rectangle { color: "white" }
 
-    Component.onCompleted: TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(fullReadingSeconds * 1000)
 
     Item {
         id: content
@@ -50,13 +49,46 @@ Page {
         ListeningGetTestDataFuture { anchors.fill: parent }
     }
 
-    TestBarArea {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 150
-        title: page.test ? page.test.displayTitle : ""
+    // The section's bar, created once for the life of the screen.
+    property var bar: null
+
+    Component.onCompleted: {
+        TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(fullReadingSeconds * 1000);
+        bar = page.reading ? readingBar.createObject(page, { secondsAllowed: readingStartSeconds })
+                           : listeningBar.createObject(page, { links: test ? [test.soundLink] : [] });
     }
 
-    Keys.onEscapePressed: Navigation.back()
+    Component {
+        id: readingBar
+
+        ReadingTopBar {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+        }
+    }
+    Component {
+        id: listeningBar
+
+        ListeningTopBar {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+        }
+    }
+
+    // When the store announces a change (the attempt was submitted) the Reading bar is given its starting value
+    // again; it keeps its started and running state.
+    Connections {
+        target: TestAndQuizProvider
+        function onChanged() {
+            if (page.reading && page.bar)
+                page.bar.secondsAllowed = page.readingStartSeconds;
+        }
+    }
+
+    Keys.onSpacePressed: {
+        if (!page.reading && page.bar)
+            page.bar.playOrPause();
+    }
 }

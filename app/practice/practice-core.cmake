@@ -10,6 +10,8 @@ target_sources(KobalinCore PRIVATE
   practice/TestIdentifier.h practice/TestIdentifier.cpp
   practice/TestContentRules.h practice/TestContentRules.cpp
   practice/TestCache.h practice/TestCache.cpp
+  practice/PlaybackText.h practice/PlaybackText.cpp
+  practice/PartBreakdown.h practice/PartBreakdown.cpp
 )
 
 # App registers these enumerations for QML as foreign namespaces (practice/QmlEnums.h); the QML type registrar

@@ -1,6 +1,7 @@
 # The answer-sheet store, its QML enumerations and the shared question views (App). The pure rules are in
 # practice-core.cmake (KobalinCore).
 include(practice/practice-core.cmake)
+set_source_files_properties(practice/SaveOutcome.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_SOURCES
   practice/TestAndQuizProvider.h practice/TestAndQuizProvider.cpp
   practice/QmlEnums.h
@@ -13,6 +14,10 @@ list(APPEND APP_SOURCES
   practice/GetReadingTest.h practice/GetReadingTest.cpp
   practice/ResumeRecord.h practice/ResumeRecord.cpp
   practice/TestActions.h practice/TestActions.cpp
+  practice/ReadingClock.h practice/ReadingClock.cpp
+  practice/AttemptSubmission.h practice/AttemptSubmission.cpp
+  practice/ListeningProgramme.h practice/ListeningProgramme.cpp
+  practice/PracticeFormat.h practice/PracticeFormat.cpp
 )
 list(APPEND APP_QML_FILES
   practice/ShowText.qml
@@ -26,7 +31,18 @@ list(APPEND APP_QML_FILES
   practice/TestTitleDetail.qml
   practice/TestDetailSection.qml
   practice/TestSectionPage.qml
-  practice/TestBarArea.qml
+  practice/TestBarFrame.qml
+  practice/StartDialog.qml
+  practice/SaveOutcome.qml
+  practice/ReadingTopBar.qml
+  practice/ListeningTopBar.qml
+  practice/SeekBar.qml
+  practice/HiddenThumbComponentShape.qml
+  practice/ScoreAfterTest.qml
+  practice/ScoreEachPart.qml
+  practice/ShowListeningScoreEachPart.qml
+  practice/ShowReadingScoreEachPart.qml
+  practice/ResultDetailCell.qml
   practice/ReadingGetTestDataFuture.qml
   practice/ListeningGetTestDataFuture.qml
   practice/HorizontalPager.qml

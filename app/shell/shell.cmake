@@ -5,4 +5,5 @@ list(APPEND APP_QML_FILES
   shell/Theme.qml shell/Navigation.qml shell/CustomDialog.qml
   shell/MyApp.qml shell/TabBarPage.qml shell/HomePage.qml shell/TopHomeBG.qml shell/HomeCollectionView.qml
   shell/ScreenTitleBar.qml shell/ErrorIcon.qml shell/NetworkImage.qml shell/PillButton.qml
+  shell/IconButton.qml shell/PickerSheet.qml
 )

@@ -1,0 +1,53 @@
+#include "practice/AttemptSubmission.h"
+
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "practice/StoreAccess.h"
+#include "practice/TestAndQuizProvider.h"
+#include "records/RecordAnswerProvider.h"
+
+namespace kobalin {
+
+AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server,
+                                     QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)) {}
+
+AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
+                                 singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
+}
+
+void AttemptSubmission::finish() {
+    m_store->setTestStatus(TestStatus::justFinished);
+    m_store->notifyListeners();
+}
+
+OrderedJson AttemptSubmission::clockTimeUse() const {
+    return OrderedJson()
+        .add(QStringLiteral("userOnTime"), userontimereading::recordText(m_store->onTimeStatus()))
+        .add(QStringLiteral("timeUse"), m_store->timeUse())
+        .add(QStringLiteral("expectedTime"), m_store->expectedTime());
+}
+
+QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
+    RecordAnswerProvider saver(m_preferences, m_server);
+    const QJsonArray answers = m_store->userAnswers();
+    const QJsonArray scores = m_store->userScores();
+    const ActionType kind = m_store->actionType();
+    if (kind == ActionType::test || kind == ActionType::normalQuiz) {
+        QString part = listeningBar ? QStringLiteral("Listening") : QStringLiteral("Reading");
+        if (kind == ActionType::normalQuiz)
+            part = m_store->selectedQuizPart().remove(QLatin1Char(' '));
+        const OrderedJson timeUse =
+            listeningBar ? OrderedJson().add(QStringLiteral("userOnTime"), QString()) : clockTimeUse();
+        co_return co_await saver.saveAnswerToCloud(answers, part, scores, timeUse);
+    }
+    co_return co_await saver.saveQuizFromTestToCloud(answers, m_store->quizFromTestId(), scores, clockTimeUse());
+}
+
+QCoro::QmlTask AttemptSubmission::saveAttempt(bool listeningBar) {
+    return save(listeningBar);
+}
+
+} // namespace kobalin

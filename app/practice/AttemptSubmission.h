@@ -1,0 +1,46 @@
+// Ending an attempt from a test bar: the attempt is marked finished and saved as its kind asks.
+#pragma once
+
+#include "core/OrderedJson.h"
+#include "core/ServerVariable.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class PreferenceStore;
+class TestAndQuizProvider;
+
+class AttemptSubmission : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
+                      ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
+    static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
+
+    // The attempt is finished: the pages show the answers and the store announces the change.
+    Q_INVOKABLE void finish();
+
+    // Saves the attempt with a short-lived record store: a full test under its section, a part quiz under its
+    // part without spaces, a quiz from a test under its quiz identifier. Completes with "success" or "fail".
+    QCoro::Task<QString> save(bool listeningBar);
+    Q_INVOKABLE QCoro::QmlTask saveAttempt(bool listeningBar);
+
+    // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
+    OrderedJson clockTimeUse() const;
+
+private:
+    PreferenceStore* m_preferences;
+    TestAndQuizProvider* m_store;
+    ServerVariable m_server;
+};
+
+} // namespace kobalin

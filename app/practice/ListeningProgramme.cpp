@@ -1,0 +1,161 @@
+#include "practice/ListeningProgramme.h"
+
+#include "core/Log.h"
+#include "platform/AudioSession.h"
+#include "platform/PluginRegistry.h"
+#include "practice/TestAndQuizProvider.h"
+#include "practice/TestCache.h"
+
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace kobalin {
+
+ListeningProgramme::ListeningProgramme(QObject* parent) : QObject(parent) {}
+
+ListeningProgramme::~ListeningProgramme() {
+    release();
+}
+
+void ListeningProgramme::setStore(TestAndQuizProvider* store) {
+    if (m_store == store)
+        return;
+    m_store = store;
+    emit storeChanged();
+}
+
+void ListeningProgramme::setLinks(const QStringList& links) {
+    if (m_links == links)
+        return;
+    m_links = links;
+    emit linksChanged();
+}
+
+bool ListeningProgramme::loading() const {
+    return m_progress.state == AudioProgress::State::loading || m_progress.state == AudioProgress::State::idle;
+}
+
+bool ListeningProgramme::playing() const {
+    return m_progress.state == AudioProgress::State::playing || m_progress.state == AudioProgress::State::completed;
+}
+
+void ListeningProgramme::componentComplete() {
+    create(PluginRegistry::of(qmlEngine(this)));
+}
+
+void ListeningProgramme::create(PluginRegistry* registry) {
+    auto* factory = registry ? registry->find<AudioPlayerFactory>() : nullptr;
+    if (!factory) {
+        logLine(QLatin1String(logprefix::audioSource) + QStringLiteral("no audio player is available"));
+        return;
+    }
+    m_player = factory->createPlayer();
+    connect(m_player.get(), &AudioPlayer::progressChanged, this, &ListeningProgramme::onProgress);
+    // Playback errors are only logged; the questions stay answerable.
+    connect(m_player.get(), &AudioPlayer::failed, this, [](const QString& line) { logLine(line); });
+    if (m_store) {
+        m_store->setMainSoundPlayer(m_player.get());
+        m_store->setMainSoundStarted(false);
+    }
+    load(registry);
+}
+
+QCoro::Task<> ListeningProgramme::load(PluginRegistry* registry) {
+    const QPointer<ListeningProgramme> self(this);
+    if (auto* session = registry->find<AudioSession>())
+        co_await session->configureForSpeech();
+    if (!self || !m_player) // the bar may have closed meanwhile
+        co_return;
+    QList<QUrl> sources;
+    for (const QString& link : std::as_const(m_links))
+        sources.append(QUrl(link));
+    m_resumeSeekPending = m_store && m_store->isResuming();
+    m_player->setSources(sources);
+}
+
+void ListeningProgramme::onProgress(const AudioProgress& progress) {
+    const bool wasLoading = loading();
+    m_progress = progress;
+    if (m_store)
+        m_store->setAudioPosition(progress.position);
+    if (wasLoading && !loading() && m_resumeSeekPending) {
+        // A resumed test starts where the learner left it, once the programme has loaded.
+        m_resumeSeekPending = false;
+        const QString stored = m_store ? m_store->cachedTest().audioRemainText() : QString();
+        if (const auto position = audioPositionFromText(stored))
+            m_player->seek(*position);
+        else
+            logLine(QLatin1String(logprefix::audioSource) +
+                    QStringLiteral("unreadable stored position \"%1\"").arg(stored));
+    }
+    emit progressChanged();
+}
+
+void ListeningProgramme::startFromDialog() {
+    m_firstPlay = false;
+    emit firstPlayChanged();
+    play();
+    if (m_player)
+        m_player->setSpeed(speeds().at(m_speedIndex));
+    if (m_store)
+        m_store->setMainSoundStarted(true);
+}
+
+void ListeningProgramme::play() {
+    if (m_player)
+        m_player->play();
+}
+
+void ListeningProgramme::pause() {
+    if (m_player)
+        m_player->pause();
+}
+
+void ListeningProgramme::replay() {
+    if (!m_player)
+        return;
+    m_player->seek(0);
+    m_player->play();
+}
+
+void ListeningProgramme::seekTo(double milliseconds) {
+    if (m_player)
+        m_player->seek(std::llround(milliseconds));
+}
+
+void ListeningProgramme::openSpeedPicker() {
+    pause();
+}
+
+void ListeningProgramme::chooseSpeed(int index) {
+    if (index < 0 || index >= speeds().size())
+        return;
+    m_speedIndex = index;
+    emit speedIndexChanged();
+    if (m_player)
+        m_player->setSpeed(speeds().at(index));
+    cancelSpeedPicker();
+}
+
+void ListeningProgramme::cancelSpeedPicker() {
+    if (!m_firstPlay)
+        play();
+}
+
+void ListeningProgramme::rewindForSubmit() {
+    if (!m_player)
+        return;
+    m_player->seek(0);
+    m_player->pause();
+}
+
+void ListeningProgramme::release() {
+    if (!m_player)
+        return;
+    if (m_store && m_store->mainSoundPlayer() == m_player.get())
+        m_store->setMainSoundPlayer(nullptr);
+    m_player.reset();
+}
+
+} // namespace kobalin

@@ -1,0 +1,101 @@
+// The audio programme of the Listening bar: links played one after another as one source, started only through
+// the start dialog, with pause, seek, replay and a choice of speeds. The play position goes to the store so that
+// an unfinished test resumes where it was; a resumed test jumps to the stored position once loaded.
+#pragma once
+
+#include "platform/AudioPlayer.h"
+#include "practice/TestAndQuizProvider.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace kobalin {
+
+class PluginRegistry;
+
+class ListeningProgramme : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(kobalin::TestAndQuizProvider* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QStringList links READ links WRITE setLinks NOTIFY linksChanged)
+    Q_PROPERTY(double position READ positionMs NOTIFY progressChanged)
+    Q_PROPERTY(double bufferedPosition READ bufferedPositionMs NOTIFY progressChanged)
+    Q_PROPERTY(double duration READ durationMs NOTIFY progressChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY progressChanged)
+    Q_PROPERTY(bool completed READ completed NOTIFY progressChanged)
+    Q_PROPERTY(bool firstPlay READ firstPlay NOTIFY firstPlayChanged)
+    Q_PROPERTY(QList<double> speeds READ speeds CONSTANT)
+    Q_PROPERTY(int speedIndex READ speedIndex NOTIFY speedIndexChanged)
+
+public:
+    explicit ListeningProgramme(QObject* parent = nullptr);
+    ~ListeningProgramme() override;
+
+    // Creates the player from the registry's audio player plug-in and starts loading (QML does this on
+    // completion; tests call it with their own registry).
+    void create(PluginRegistry* registry);
+
+    TestAndQuizProvider* store() const { return m_store; }
+    void setStore(TestAndQuizProvider* store);
+    QStringList links() const { return m_links; }
+    void setLinks(const QStringList& links);
+    // Milliseconds, as QML numbers.
+    double positionMs() const { return double(m_progress.position); }
+    double bufferedPositionMs() const { return double(m_progress.bufferedPosition); }
+    double durationMs() const { return double(m_progress.duration); }
+    bool loading() const;
+    bool playing() const;
+    bool completed() const { return m_progress.state == AudioProgress::State::completed; }
+    bool firstPlay() const { return m_firstPlay; }
+    QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
+    int speedIndex() const { return m_speedIndex; }
+    AudioPlayer* player() const { return m_player.get(); }
+
+    // The start dialog's "เริ่มทำข้อสอบ": plays at the chosen speed.
+    Q_INVOKABLE void startFromDialog();
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void replay();
+    // Seeks to a released seek-bar value, rounded to whole milliseconds.
+    Q_INVOKABLE void seekTo(double milliseconds);
+    // The speed picker: opening it pauses; closing it plays again unless the programme was never started.
+    Q_INVOKABLE void openSpeedPicker();
+    Q_INVOKABLE void chooseSpeed(int index);
+    Q_INVOKABLE void cancelSpeedPicker();
+    // Submitting: back to the start, paused.
+    Q_INVOKABLE void rewindForSubmit();
+    // Closing the screen: the player is released.
+    Q_INVOKABLE void release();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void storeChanged();
+    void linksChanged();
+    void progressChanged();
+    void firstPlayChanged();
+    void speedIndexChanged();
+
+private:
+    QCoro::Task<> load(PluginRegistry* registry);
+    void onProgress(const AudioProgress& progress);
+
+    QPointer<TestAndQuizProvider> m_store;
+    QStringList m_links;
+    std::unique_ptr<AudioPlayer> m_player;
+    AudioProgress m_progress;
+    bool m_firstPlay = true;
+    int m_speedIndex = 2;
+    bool m_resumeSeekPending = false;
+};
+
+} // namespace kobalin

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The Listening bar: the audio programme with its start dialog, speed picker, play button and seek bar, submit
+// and close. Space plays or pauses.
+TestBarFrame {
+    id: bar
+
+    property alias links: programme.links
+    readonly property alias programme: programme
+
+    height: 170
+    onCloseRequested: {
+        programme.release();
+        Navigation.back();
+    }
+    onSubmitRequested: {
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
+        programme.rewindForSubmit();
+        AttemptSubmission.finish();
+        const overlay = Overlay.overlay;
+        AttemptSubmission.saveAttempt(true).then(result => SaveOutcome.show(overlay, result));
+    }
+
+    function playOrPause() {
+        if (programme.loading)
+            return;
+        if (programme.playing && !programme.completed)
+            programme.pause();
+        else if (programme.completed)
+            programme.replay();
+        else if (programme.firstPlay)
+            startDialog.open();
+        else
+            programme.play();
+    }
+
+    ListeningProgramme {
+        id: programme
+
+        store: TestAndQuizProvider
+    }
+
+    IconButton {
+        objectName: "speedButton"
+        glyph: "settings"
+        text: "เลือกความเร็วของไฟล์เสียง"
+        onClicked: {
+            programme.openSpeedPicker();
+            speedPicker.open();
+        }
+    }
+    BusyIndicator {
+        Layout.preferredWidth: 20 + 40
+        Layout.preferredHeight: 20 + 40
+        visible: programme.loading
+        running: visible
+        Accessible.name: "Loading"
+    }
+    IconButton {
+        objectName: "playButton"
+        visible: !programme.loading
+        glyph: programme.completed ? "replay" : programme.playing ? "pause_circle_outline" : "play_circle_filled"
+        text: programme.completed ? "Replay" : programme.playing ? "Pause" : "Play"
+        onClicked: bar.playOrPause()
+    }
+
+    below: SeekBar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        duration: programme.duration
+        position: programme.position
+        bufferedPosition: programme.bufferedPosition
+        onReleased: position => programme.seekTo(position)
+    }
+
+    StartDialog {
+        id: startDialog
+
+        message: "ไฟล์เสียงจะเริ่มเล่นหลังจากกด \"เริ่มทำข้อสอบ\""
+        onAccepted: programme.startFromDialog()
+    }
+
+    PickerSheet {
+        id: speedPicker
+
+        title: "เลือกความเร็วของไฟล์เสียง"
+        entries: programme.speeds
+        selectedIndex: programme.speedIndex
+        onConfirmed: index => programme.chooseSpeed(index)
+        onCancelled: programme.cancelSpeedPicker()
+    }
+}

@@ -1,0 +1,20 @@
+// Small display rules of the result cells and the seek bar.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace kobalin {
+
+class PracticeFormat : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE int accuracyPercent(int correct, int total) const;
+    Q_INVOKABLE QString remainingTimeText(double milliseconds) const;
+};
+
+} // namespace kobalin

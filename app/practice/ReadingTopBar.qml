@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// The Reading bar: the countdown the learner starts, pauses and resumes, submit and close.
+TestBarFrame {
+    id: bar
+
+    property alias secondsAllowed: clock.secondsAllowed
+    readonly property alias clock: clock
+
+    height: 150
+    onCloseRequested: {
+        clock.stopForClose();
+        Navigation.back();
+    }
+    onSubmitRequested: {
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
+        AttemptSubmission.finish();
+        clock.stopForSubmit();
+        const overlay = Overlay.overlay;
+        AttemptSubmission.saveAttempt(false).then(result => SaveOutcome.show(overlay, result));
+    }
+
+    ReadingClock {
+        id: clock
+
+        store: TestAndQuizProvider
+    }
+
+    Text {
+        objectName: "clockText"
+        text: clock.clockText
+        font.family: Theme.fontFamily
+        font.pixelSize: 21
+        font.weight: Font.Bold
+        color: "black"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    IconButton {
+        objectName: "clockButton"
+        glyph: clock.running ? "pause_circle" : "play_circle"
+        glyphColor: clock.running ? "#e53935" : "black"
+        text: clock.running ? "Pause" : "Start"
+        onClicked: {
+            if (!clock.started)
+                startDialog.open();
+            else if (clock.running)
+                clock.pause();
+            else
+                clock.start();
+        }
+    }
+
+    StartDialog {
+        id: startDialog
+
+        message: "นาฬิกาจะเริ่มจับเวลาหลังจากกดปุ่ม เริ่มทำข้อสอบ"
+        onAccepted: clock.start()
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The score of a submitted attempt: the section score, the correct count, how a Reading attempt stood against
+// the clock, the way back to the answers and, after a full test, the per-part breakdown.
+Page {
+    id: page
+
+    readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
+    readonly property int onTime: TestAndQuizProvider.onTimeStatus
+
+    background: Rectangle { color: "white" }
+    // The learner leaves only through "ดูเฉลยคำตอบ".
+    Keys.onEscapePressed: event => event.accepted = true
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 900)
+        spacing: 20
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "คะแนนที่ได้"
+            font: Theme.titleLarge
+            color: Theme.titleLargeColor
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "sectionScore"
+            Layout.alignment: Qt.AlignHCenter
+            text: TestAndQuizProvider.sectionScore()
+            font.family: Theme.fontFamily
+            font.pixelSize: 96
+            font.weight: Font.Bold
+            color: Theme.bannerColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "correctCount"
+            Layout.alignment: Qt.AlignHCenter
+            text: "จำนวนข้อถูก = " + TestAndQuizProvider.totalCorrect()
+            font: Theme.displayMedium
+            color: Theme.displayMediumColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "onTimeLine"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+            visible: page.reading
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: page.onTime === UserOnTimeReading.UserOnTimeReading.yes
+                  ? "เวลาที่เหลือ = " + TestAndQuizProvider.timeUse + " นาที -> น้อยกว่าเวลาที่กำหนด( " + TestAndQuizProvider.expectedTime + " นาที )"
+                  : page.onTime === UserOnTimeReading.UserOnTimeReading.no
+                    ? "เวลาที่เหลือ = " + TestAndQuizProvider.timeUse + " นาที -> มากกว่าเวลาที่กำหนด( " + TestAndQuizProvider.expectedTime + " นาที )"
+                    : "ไม่ได้กดจับเวลา"
+            color: page.onTime === UserOnTimeReading.UserOnTimeReading.yes ? "#2e7d32"
+                   : page.onTime === UserOnTimeReading.UserOnTimeReading.no ? "#c62828" : "black"
+            font: Theme.displayMedium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        PillButton {
+            objectName: "seeAnswersButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: "ดูเฉลยคำตอบ"
+            focus: true
+            onClicked: {
+                TestAndQuizProvider.currentPage = 0;
+                Navigation.back();
+            }
+        }
+        PillButton {
+            objectName: "partScoresButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: TestAndQuizProvider.actionType === ActionType.ActionType.test
+            text: "ดูคะแนนแต่ละพาร์ท"
+            onClicked: Navigation.push(Qt.resolvedUrl("ScoreEachPart.qml"))
+        }
+    }
+}

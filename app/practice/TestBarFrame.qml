@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The bar over the question pages: the close button and, during an attempt, "submit" at the left; the bar's own
+// controls at the right; and an optional row below.
+Rectangle {
+    id: frame
+
+    default property alias trailing: trailingRow.data
+    property alias below: belowArea.data
+    readonly property bool canSubmit: TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
+
+    signal closeRequested
+    signal submitRequested
+
+    color: "#efebe6"
+
+    Rectangle {
+        // soft shadow below the bar
+        anchors.top: parent.bottom
+        width: parent.width
+        height: 6
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#33000000" }
+            GradientStop { position: 1; color: "#00000000" }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 50
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            IconButton {
+                objectName: "closeBarButton"
+                glyph: "close"
+                text: "ปิด"
+                onClicked: frame.closeRequested()
+            }
+            Item {
+                Layout.preferredWidth: 15
+                visible: frame.canSubmit
+            }
+            Button {
+                id: submitButton
+
+                objectName: "submitButton"
+                visible: frame.canSubmit
+                Layout.preferredWidth: 100
+                Layout.preferredHeight: 40
+                text: "submit"
+                Accessible.name: text
+                onClicked: frame.submitRequested()
+                background: Rectangle {
+                    radius: 20
+                    color: submitButton.down ? "#1565c0" : "#1e88e5"
+                }
+                contentItem: Text {
+                    text: "submit"
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+            }
+            Item { Layout.fillWidth: true }
+            RowLayout {
+                id: trailingRow
+
+                spacing: 12
+            }
+        }
+        Item {
+            id: belowArea
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

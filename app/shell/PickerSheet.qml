@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// A one-column list shown from the bottom of the window, with one entry chosen.
+Drawer {
+    id: sheet
+
+    property string title
+    property var entries: []
+    property int selectedIndex: 0
+
+    signal confirmed(int index)
+    signal cancelled
+
+    objectName: "pickerSheet"
+    parent: Overlay.overlay
+    edge: Qt.BottomEdge
+    width: parent ? Math.min(parent.width, 640) : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    height: column.implicitHeight + 32
+    modal: true
+    // Dismissing the sheet counts as cancelling it; choosing "ตกลง" closes it without that.
+    property bool confirming: false
+    onAboutToShow: {
+        confirming = false;
+        list.currentIndex = selectedIndex;
+    }
+    onClosed: {
+        if (!confirming)
+            cancelled();
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        Text {
+            Layout.fillWidth: true
+            text: sheet.title
+            font: Theme.bodyLarge
+            color: Theme.bodyLargeColor
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        ListView {
+            id: list
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: contentHeight
+            interactive: false
+            model: sheet.entries
+            keyNavigationEnabled: true
+            focus: true
+            delegate: ItemDelegate {
+                required property var modelData
+                required property int index
+
+                width: ListView.view.width
+                text: String(modelData)
+                highlighted: ListView.isCurrentItem
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                Accessible.name: text
+                onClicked: list.currentIndex = index
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            Button {
+                text: "ยกเลิก"
+                flat: true
+                Accessible.name: text
+                onClicked: sheet.close()
+            }
+            Button {
+                objectName: "confirmPicker"
+                text: "ตกลง"
+                highlighted: true
+                Accessible.name: text
+                onClicked: {
+                    sheet.confirming = true;
+                    sheet.close();
+                    sheet.confirmed(list.currentIndex);
+                }
+            }
+        }
+    }
+}
