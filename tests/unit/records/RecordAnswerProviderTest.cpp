@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -192,6 +193,26 @@ QuizTopSectionDataAndQuestionDetailsModel sectionOf(QStringList titles) {
     return section;
 }
 
+// Collects what JavaScript callbacks hand over (the global object of a QML engine does not take new members).
+class Sink : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void put(const QString& key, const QString& value) { values.insert(key, value); }
+    QMap<QString, QString> values;
+};
+
+// A QML engine whose scripts see `store` and `sink`.
+struct ScriptHost {
+    explicit ScriptHost(RecordAnswerProvider& store) {
+        QQmlEngine::setObjectOwnership(&store, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(&sink, QQmlEngine::CppOwnership);
+        engine.globalObject().setProperty("store", engine.newQObject(&store));
+        engine.globalObject().setProperty("sink", engine.newQObject(&sink));
+    }
+    Sink sink;
+    QQmlEngine engine;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -214,6 +235,9 @@ private slots:
     void notifiesOnlyWhenAsked();
     void testWithoutSectionsFailsBeforeAnyChange_data();
     void testWithoutSectionsFailsBeforeAnyChange();
+    void qmlSaveKeepsTheTimeUseOrder_data();
+    void qmlSaveKeepsTheTimeUseOrder();
+    void qmlGetsPlainValues();
     void doneSectionsByTitle_data();
     void doneSectionsByTitle();
     void sectionsThatCannotBeOffered_data();
@@ -541,6 +565,76 @@ void RecordAnswerProviderTest::testWithoutSectionsFailsBeforeAnyChange() {
     QCOMPARE(preferences.values.value(prefkey::testId), storedTestId);
     QCOMPARE(store.quizFromTestRecords(), QList{earlierRecord});
     QCOMPARE(store.quizFromTestSections(), QList{sectionOf({"Question 1", "Question 3"})});
+}
+
+void RecordAnswerProviderTest::qmlSaveKeepsTheTimeUseOrder_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("tail"); // the body after the score list
+
+    QTest::newRow("Reading bar")
+        << R"(saveAnswer(answers, "Reading", scores,
+                         {userOnTime: "UserOnTimeReading.no", timeUse: "00:00:00", expectedTime: "01:15:00"}))"
+        << QByteArray("save")
+        << QByteArray(
+               R"("part":"Reading","timeUse":{"userOnTime":"UserOnTimeReading.no","timeUse":"00:00:00","expectedTime":"01:15:00"}}})");
+    QTest::newRow("Listening bar, undefined left out")
+        << R"(saveAnswer(answers, "Part1", scores, {userOnTime: "", timeUse: undefined}))" << QByteArray("save")
+        << QByteArray(R"("part":"Part1","timeUse":{"userOnTime":""}}})");
+    QTest::newRow("quiz from test, members in written order")
+        << R"(saveQuizFromTest(answers, "Question 1 - Question 3", scores,
+                               {expectedTime: "00:10:00", userOnTime: "UserOnTimeReading.yes", timeUse: "00:01:00"}))"
+        << QByteArray("save-quiz-from-test")
+        << QByteArray(
+               R"("quizTitle":"Question 1 - Question 3","timeUse":{"expectedTime":"00:10:00","userOnTime":"UserOnTimeReading.yes","timeUse":"00:01:00"}}})");
+}
+
+void RecordAnswerProviderTest::qmlSaveKeepsTheTimeUseOrder() {
+    QFETCH(QString, call);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, tail);
+    test::RawHttpServer raw;
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-42"}, {prefkey::testId, "RC-Test-01"}};
+    RecordAnswerProvider store(&preferences, serverOf(raw));
+    ScriptHost host(store);
+    const QJSValue started = host.engine.evaluate(
+        R"(const answers = [{title: "Question 1", choiceIndex: 2}, {title: "Question 10", choiceIndex: 4}];
+           const scores = [{title: "Question 1", score: 1}, {title: "Question 10", score: 0}];
+           store.)" +
+        call + R"(.then(result => sink.put("outcome", result));)");
+    QVERIFY2(!started.isError(), qPrintable(started.toString()));
+    QTRY_COMPARE(host.sink.values.value("outcome"), QString("success"));
+    QCOMPARE(raw.requests.size(), 1);
+    QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
+    QCOMPARE(raw.requests.first().body,
+             R"({"request":{"testid":"RC-Test-01","id":"u-42",)"
+             R"("answer":[{"title":"Question 1","choiceIndex":2},{"title":"Question 10","choiceIndex":4}],)"
+             R"("score":[{"title":"Question 1","score":1},{"title":"Question 10","score":0}],)" +
+                 tail);
+}
+
+void RecordAnswerProviderTest::qmlGetsPlainValues() {
+    test::RawHttpServer raw;
+    raw.respond(200, R"({"timestamp":[)" + record("11") +
+                         R"(,{"timeUse":{"userOnTime":""},"lisofanswer":[],"lisofscore":[]}]})");
+    test::FakePreferences preferences;
+    RecordAnswerProvider store(&preferences, serverOf(raw));
+    ScriptHost host(store);
+    test::LogCapture log;
+    const QJSValue started = host.engine.evaluate(
+        R"(store.fetchAnswers("Reading").then(list => sink.put("fetched", JSON.stringify(list)));
+           store.fetchTestFromQuizData("RC-Test-07", false, 1).then(
+               result => sink.put("quizzes", JSON.stringify(result)));)");
+    QVERIFY2(!started.isError(), qPrintable(started.toString()));
+    const QString records =
+        R"([{"lisofanswer":[{"choiceIndex":1,"title":"Question 1"}],"lisofscore":[{"score":1,"title":"Question 1"}],)"
+        R"("timeUse":{"timeUse":"00:10:00","userOnTime":"UserOnTimeReading.yes"},"timestamp":"11"},)"
+        R"({"lisofanswer":[],"lisofscore":[],"timeUse":{"userOnTime":""}}])";
+    QTRY_COMPARE(host.sink.values.value("fetched"), records);
+    QCOMPARE(host.engine.evaluate("JSON.stringify(store.answerRecordItems)").toString(), records);
+    // The records response is no encrypted list, so the Reading loader yields no sections.
+    QTRY_COMPARE(host.sink.values.value("quizzes"), QString(R"({"failure":"the test has no sections"})"));
 }
 
 void RecordAnswerProviderTest::doneSectionsByTitle_data() {

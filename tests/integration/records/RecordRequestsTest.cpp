@@ -1,0 +1,195 @@
+// The record store against the reference service: attempts saved, read back with the server's timestamp and
+// deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a
+// test offers as quizzes.
+#include "FakePlugins.h"
+#include "LogCapture.h"
+#include "ReferenceServiceProcess.h"
+#include "records/QuizFromTestSections.h"
+#include "records/RecordAnswerProvider.h"
+#include "session/PreferenceKeys.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kobalin;
+
+namespace {
+
+QJsonArray answers() {
+    return {QJsonObject{{"title", "Question 1"}, {"choiceIndex", 3}},
+            QJsonObject{{"title", "Question 2"}, {"choiceIndex", 1}}};
+}
+
+QJsonArray scores() {
+    return {QJsonObject{{"title", "Question 1"}, {"score", 1}}, QJsonObject{{"title", "Question 2"}, {"score", 0}}};
+}
+
+OrderedJson readingTimeUse() {
+    return OrderedJson()
+        .add("userOnTime", "UserOnTimeReading.yes")
+        .add("timeUse", "00:41:07")
+        .add("expectedTime", "01:15:00");
+}
+
+QStringList titlesOf(const QList<QuizTopSectionDataAndQuestionDetailsModel>& sections) {
+    QStringList titles;
+    for (const auto& section : sections)
+        titles << quizFromTestTitle(section).value_or("<none>");
+    return titles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(kobalin::OrderedJson)
+
+class RecordRequestsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void attemptRoundTrip_data();
+    void attemptRoundTrip();
+    void partQuizRecords();
+    void quizFromTestSections_data();
+    void quizFromTestSections();
+
+private:
+    QTemporaryDir m_cache;
+    test::ReferenceServiceProcess m_service;
+    ServerVariable m_server;
+};
+
+void RecordRequestsTest::initTestCase() {
+    QVERIFY(m_service.start({}, m_cache.path()));
+    m_server.mainBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_service.port);
+}
+
+void RecordRequestsTest::attemptRoundTrip_data() {
+    QTest::addColumn<QString>("testId");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<OrderedJson>("timeUse");
+    QTest::addColumn<QVariant>("readTimeUse"); // invalid when none
+    QTest::addColumn<QString>("readUserOnTime");
+
+    QTest::newRow("Reading, on time") << "RC-Test-01"
+                                      << "Reading" << readingTimeUse() << QVariant("00:41:07")
+                                      << "UserOnTimeReading.yes";
+    QTest::newRow("Reading, no clock")
+        << "RC-Test-02"
+        << "Reading"
+        << OrderedJson().add("userOnTime", "UserOnTimeReading.notTimer").add("timeUse", "").add("expectedTime", "")
+        << QVariant("") << "UserOnTimeReading.notTimer";
+    QTest::newRow("Listening") << "LC-Test-01"
+                               << "Listening" << OrderedJson().add("userOnTime", "") << QVariant() << "";
+}
+
+void RecordRequestsTest::attemptRoundTrip() {
+    QFETCH(QString, testId);
+    QFETCH(QString, part);
+    QFETCH(OrderedJson, timeUse);
+    QFETCH(QVariant, readTimeUse);
+    QFETCH(QString, readUserOnTime);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-" + testId}, {prefkey::testId, testId}};
+    RecordAnswerProvider store(&preferences, m_server);
+
+    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), part, scores(), timeUse)), QString("success"));
+    const QList<AnswerRecordModel> records = QCoro::waitFor(store.getAnswerFromCloud(part));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(store.answerRecords(), records);
+    const AnswerRecordModel& saved = records.first();
+    QVERIFY(saved.timestamp.has_value());
+    QVERIFY2(QRegularExpression("^\\d{13}$").match(*saved.timestamp).hasMatch(), qPrintable(*saved.timestamp));
+    QCOMPARE(saved.timeUse.timeUseValue(), readTimeUse);
+    QCOMPARE(saved.timeUse.userOnTime, std::optional(readUserOnTime));
+    QCOMPARE(saved.lisofanswer, answers());
+    QCOMPARE(saved.lisofscore, scores());
+
+    QCOMPARE(QCoro::waitFor(store.deleteAnswerInCloud(part, *saved.timestamp)), QString("success"));
+    QVERIFY(QCoro::waitFor(store.getAnswerFromCloud(part)).isEmpty());
+    QVERIFY(store.answerRecords().isEmpty());
+    test::LogCapture log;
+    QCOMPARE(QCoro::waitFor(store.deleteAnswerInCloud(part, *saved.timestamp)), QString("fail"));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(log.lines.first().startsWith("error status 404"));
+}
+
+void RecordRequestsTest::partQuizRecords() {
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-quiz"}, {prefkey::testId, "LC-Quiz-P1-2"}};
+    RecordAnswerProvider store(&preferences, m_server);
+    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), "Part1", scores(), OrderedJson().add("userOnTime", ""))),
+             QString("success"));
+    preferences.values[prefkey::testId] = "LC-Quiz-P1-3";
+    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), "Part1", scores(), readingTimeUse())),
+             QString("success"));
+
+    const QList<FinishQuizModel> quizzes = QCoro::waitFor(store.getQuizAnswerFromCloud("Part 1"));
+    QStringList ids;
+    for (const FinishQuizModel& quiz : quizzes) {
+        ids << quiz.id;
+        QCOMPARE(quiz.data.timestamp.size(), 1);
+        QCOMPARE(quiz.data.timestamp.first().lisofscore, scores());
+    }
+    ids.sort();
+    QCOMPARE(ids, (QStringList{"LC-Quiz-P1-2", "LC-Quiz-P1-3"}));
+    QVERIFY(QCoro::waitFor(store.getQuizAnswerFromCloud("Part 2")).isEmpty());
+
+    QCOMPARE(QCoro::waitFor(store.deleteQuizAnswerInCloud("Part1", "LC-Quiz-P1-2")), QString("success"));
+    const QList<FinishQuizModel> left = QCoro::waitFor(store.getQuizAnswerFromCloud("Part 1"));
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().id, QString("LC-Quiz-P1-3"));
+}
+
+void RecordRequestsTest::quizFromTestSections_data() {
+    QTest::addColumn<QString>("detailsLink");
+    QTest::addColumn<TestPart>("section");
+    QTest::addColumn<QString>("testId");
+
+    QTest::newRow("Reading") << "http://127.0.0.1:8787/legacy/addNewReading/RC-Test-01" << TestPart::reading
+                             << "RC-Test-01";
+    QTest::newRow("Listening") << "http://127.0.0.1:8787/legacy/addNewListeningRealTest/LC-Test-02"
+                               << TestPart::listening << "LC-Test-02";
+}
+
+void RecordRequestsTest::quizFromTestSections() {
+    QFETCH(QString, detailsLink);
+    QFETCH(TestPart, section);
+    QFETCH(QString, testId);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-sections-" + testId}};
+    RecordAnswerProvider store(&preferences, m_server);
+
+    const QuizFromTestResult fresh = QCoro::waitFor(store.getTestFromQuizData(detailsLink, false, section));
+    QVERIFY2(fresh.ok(), qPrintable(fresh.failure));
+    QCOMPARE(preferences.values.value(prefkey::testId), testId); // stored by the loader
+    const QStringList all = titlesOf(fresh.sections);
+    QVERIFY(all.size() >= 3);
+    QVERIFY(all.first().startsWith("Question 1 - Question "));
+    QVERIFY(store.quizFromTestRecords().isEmpty());
+    QCOMPARE(store.quizFromTestSections(), fresh.sections);
+
+    const QString taken = all.at(1);
+    QCOMPARE(QCoro::waitFor(store.saveQuizFromTestToCloud(answers(), taken, scores(), readingTimeUse())),
+             QString("success"));
+
+    const QuizFromTestResult done = QCoro::waitFor(store.getTestFromQuizData(detailsLink, true, section));
+    QVERIFY(done.ok());
+    QCOMPARE(titlesOf(done.sections), QStringList{taken});
+    QCOMPARE(store.quizFromTestSections(), done.sections);
+    QCOMPARE(store.quizFromTestRecords().size(), 1);
+    QCOMPARE(store.quizFromTestRecords().first().id, taken);
+    QCOMPARE(store.quizFromTestRecords().first().data.timestamp.first().lisofanswer, answers());
+
+    const QuizFromTestResult notDone = QCoro::waitFor(store.getTestFromQuizData(detailsLink, false, section));
+    QStringList expected = all;
+    expected.removeAt(1);
+    QCOMPARE(titlesOf(notDone.sections), expected);
+
+    QCOMPARE(QCoro::waitFor(store.deleteQuizFromTestCloud(taken)), QString("success"));
+    QVERIFY(QCoro::waitFor(store.getQuizFromTestCloud()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(RecordRequestsTest)
+#include "RecordRequestsTest.moc"
