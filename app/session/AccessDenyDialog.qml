@@ -12,13 +12,15 @@ PromptDialog {
     objectName: "accessDenyDialog"
     title: "คุณเข้าถึงเนื้อหาไม่ได้"
     message: "เหตุผลคือ " + reason + " โปรดติดต่อแอดมิน"
+    initialFocus: chat
 
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
 
         DialogAction {
+            id: chat
+
             text: "แชทกับแอดมิน"
-            focus: true
             onClicked: {
                 dialog.close();
                 LinkOpener.open(SessionLinks.adminChatUrl);

@@ -93,13 +93,22 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     implicitWidth: 64
                     implicitHeight: 64
-                    text: "replay"
-                    font.family: Theme.iconFontFamily
-                    font.pixelSize: 32
-                    Accessible.name: "สร้าง QR Code อีกครั้ง"
+                    // Read out by screen readers; the button itself shows the replay sign.
+                    text: "สร้าง QR Code อีกครั้ง"
+                    Accessible.name: text
                     onClicked: pairing.resetTimerAndFetch()
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+
+                    contentItem: Text {
+                        text: "replay"
+                        font.family: Theme.iconFontFamily
+                        font.pixelSize: 32
+                        color: Theme.bannerColor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

@@ -7,6 +7,7 @@ Button {
     flat: true
     font.family: Theme.fontFamily
     font.pixelSize: 16
+    font.capitalization: Font.MixedCase
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

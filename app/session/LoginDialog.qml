@@ -12,13 +12,15 @@ PromptDialog {
     objectName: "loginDialog"
     title: "ต้องการการลอคอินสู่ระบบ"
     message: "เหตุผลคือ " + reason + " โปรดลอคอิน / ติดต่อแอดมิน"
+    initialFocus: signIn
 
     footer: DialogButtonBox {
         alignment: Qt.AlignRight
 
         DialogAction {
+            id: signIn
+
             text: "ลอคอิน"
-            focus: true
             onClicked: {
                 dialog.close();
                 Navigation.push(Qt.resolvedUrl("LoginRequest.qml"));

@@ -101,6 +101,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: "Show ID"
                 font.family: Theme.fontFamily
+                font.capitalization: Font.MixedCase
                 Accessible.name: text
                 onClicked: idDialog.open()
                 Keys.onReturnPressed: clicked()

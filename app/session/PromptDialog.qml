@@ -8,6 +8,8 @@ Dialog {
     id: dialog
 
     property string message
+    // The button that has the keyboard focus when the dialog opens.
+    property Item initialFocus: null
     property font titleFont: Qt.font({ family: Theme.fontFamily, pixelSize: 20, weight: Font.Bold })
 
     anchors.centerIn: parent
@@ -15,6 +17,10 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape
     width: Math.min(560, parent ? parent.width - 48 : 560)
+    onOpened: {
+        if (initialFocus)
+            initialFocus.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     header: Label {
         text: dialog.title

@@ -101,6 +101,7 @@ Page {
         parent: Overlay.overlay
         title: "ต้องการลบ Account"
         message: "กดปุ่มลบเพื่อลบบัญชี ระบบจะทำการบันทึกคำศัพท์ไว้ 30 วัน หลังจาก 30 วันระบบจะทำการลบถาวร"
+        initialFocus: cancelDeletion
 
         footer: DialogButtonBox {
             alignment: Qt.AlignRight
@@ -113,8 +114,9 @@ Page {
                 }
             }
             DialogAction {
+                id: cancelDeletion
+
                 text: "ยกเลิก"
-                focus: true
                 onClicked: deleteDialog.close()
             }
         }

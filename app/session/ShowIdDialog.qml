@@ -18,6 +18,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     width: Math.min(520, parent ? parent.width - 48 : 520)
+    onOpened: copyButton.forceActiveFocus(Qt.TabFocusReason)
 
     header: Label {
         text: dialog.title
@@ -56,9 +57,10 @@ Dialog {
             onClicked: dialog.close()
         }
         DialogAction {
+            id: copyButton
+
             objectName: "copyButton"
             text: "คัดลอก"
-            focus: true
             onClicked: {
                 ProfileService.copyToClipboard(dialog.userId);
                 dialog.copied();

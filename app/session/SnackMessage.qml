@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// A short message at the bottom of the window for 4 seconds; it removes itself afterwards.
+// A short message at the bottom of the window for 4 seconds, kept clear of the tab bar; it removes itself
+// afterwards.
 Popup {
     id: snack
 
@@ -10,7 +11,7 @@ Popup {
 
     objectName: "snackMessage"
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - 32 : 0
+    y: parent ? parent.height - height - 88 : 0
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose

@@ -66,12 +66,13 @@ Item {
         function waitForHome() {
             tryVerify(() => !Navigation.stack.busy && Navigation.stack.depth === 1
                       && Navigation.stack.currentItem.selectedIndex === 0
-                      && findChild(Navigation.stack.currentItem, "homeMenu") !== null, 5000);
+                      && findChild(Navigation.stack.currentItem, "homeMenu") !== null, 5000,
+                      "home; now depth " + Navigation.stack.depth + ", " + Navigation.stack.currentItem.objectName);
         }
 
         function openSettings(app) {
             openTab(app, "Profile");
-            tryVerify(() => findChild(app, "settingsButton") !== null);
+            tryVerify(() => findChild(app, "profileImage") !== null && findChild(app, "profileImage").visible);
             mouseClick(findChild(app, "settingsButton"));
             return waitForScreen("settingPage");
         }
@@ -109,7 +110,7 @@ Item {
             // Five characters are too few for the server check, but the gate only looks for a stored id.
             const app = createApp({ userId: "abcde", userName: "ห้าตัว" });
             openTab(app, "Profile");
-            tryVerify(() => findChild(app, "profileImage") !== null);
+            tryVerify(() => findChild(app, "profileImage") !== null && findChild(app, "profileImage").visible);
             verify(findChild(app, "loginRequest") === null);
             verify(textItem(findChild(app, "profileImage"), "ห้าตัว"));
         }
@@ -117,7 +118,7 @@ Item {
         function test_showIdCopiesTheIdentifier() {
             const app = createApp(signedIn);
             openTab(app, "Profile");
-            tryVerify(() => findChild(app, "showIdButton") !== null);
+            tryVerify(() => findChild(app, "profileImage") !== null && findChild(app, "profileImage").visible);
             const card = findChild(app, "profileImage");
             compare(textItem(card, "สมชาย ใจดี").Accessible.name, "สมชาย ใจดี");
             const showId = findChild(app, "showIdButton");
@@ -128,7 +129,9 @@ Item {
             tryCompare(dialog, "opened", true);
             compare(dialog.title, "My ID");
             compare(findChild(dialog.contentItem, "idText").text, "u-123456789");
-            mouseClick(findChild(dialog.footer, "copyButton"));
+            // "คัดลอก" has the keyboard focus when the dialog opens.
+            tryVerify(() => findChild(dialog.footer, "copyButton").activeFocus);
+            keyClick(Qt.Key_Return);
             compare(fakes.clipboardText(), "u-123456789");
             tryVerify(() => !dialog.visible);
             const snack = findChild(window.Overlay.overlay, "snackMessage");
@@ -136,6 +139,8 @@ Item {
             tryCompare(snack, "opened", true);
             compare(snack.text, "Copied to Clipboard");
             verify(textItem(snack.contentItem, "Copied to Clipboard"));
+            snack.close(); // it lives in the window's overlay, beyond this test's application
+            tryVerify(() => findChild(window.Overlay.overlay, "snackMessage") === null);
         }
 
         function test_settingsListsTheSevenEntries() {
@@ -207,7 +212,10 @@ Item {
             mouseClick(settingEntry(page, "ลบ Account"));
             const dialog = findChild(page, "deleteAccountDialog");
             tryCompare(dialog, "opened", true);
-            mouseClick(findAll(dialog.footer, item => item instanceof Button && item.text === "ยกเลิก")[0]);
+            // The safe choice has the keyboard focus: Enter cancels.
+            const cancel = findAll(dialog.footer, item => item instanceof Button && item.text === "ยกเลิก")[0];
+            tryVerify(() => cancel.activeFocus);
+            keyClick(Qt.Key_Return);
             tryVerify(() => !dialog.visible);
             compare(fakes.operations(), []);
             compare(Navigation.stack.currentItem, page);
