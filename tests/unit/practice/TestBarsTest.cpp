@@ -1,0 +1,259 @@
+// The Reading clock, saving a submitted attempt, and the Listening programme with a player driven by the test.
+#include "FakeAudioPlayer.h"
+#include "FakePlugins.h"
+#include "LogCapture.h"
+#include "RawHttpServer.h"
+#include "platform/PluginRegistry.h"
+#include "practice/AttemptSubmission.h"
+#include "practice/ListeningProgramme.h"
+#include "practice/ReadingClock.h"
+#include "practice/TestAndQuizProvider.h"
+#include "session/PreferenceKeys.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kobalin;
+
+class TestBarsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clockTicksPausesAndRunsOut();
+    void submitWithoutStartingTheClock();
+    void savedBodies_data();
+    void savedBodies();
+    void failedSaveIsFail();
+    void programmeStartsOnlyFromTheDialog();
+    void speedPickerBeforeTheFirstStart();
+    void resumedProgrammeSeeksOnceLoaded_data();
+    void resumedProgrammeSeeksOnceLoaded();
+    void programmePositionGoesToTheStore();
+};
+
+void TestBarsTest::clockTicksPausesAndRunsOut() {
+    TestAndQuizProvider store;
+    ReadingClock clock;
+    clock.setStore(&store);
+    clock.setSecondsAllowed(4500);
+    QCOMPARE(clock.clockText(), QString("01:15:00"));
+    clock.start();
+    QVERIFY(clock.started() && clock.running());
+    QVERIFY(store.readingTimer() && store.readingTimer()->isActive());
+    clock.tick();
+    QCOMPARE(clock.clockText(), QString("01:14:59"));
+    QCOMPARE(store.secondsLeftText(), QString("4499"));
+    QCOMPARE(store.timeUse(), QString("01:14:59"));
+    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::yes);
+
+    clock.pause();
+    QVERIFY(!clock.running() && clock.started());
+    QVERIFY(!store.readingTimer());
+    clock.start();
+    clock.tick();
+    QCOMPARE(store.secondsLeftText(), QString("4498")); // pausing kept the seconds
+
+    clock.setSecondsAllowed(1);
+    clock.tick();
+    clock.tick(); // below one second: the clock stops and the attempt is late
+    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::no);
+    QVERIFY(!store.readingTimer());
+    QVERIFY(clock.running()); // the button keeps showing pause
+    QCOMPARE(clock.clockText(), QString("00:00:00"));
+
+    clock.stopForSubmit();
+    QVERIFY(!clock.started() && !clock.running());
+}
+
+void TestBarsTest::submitWithoutStartingTheClock() {
+    test::RawHttpServer raw;
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "RC-Test-01"}};
+    TestAndQuizProvider store;
+    store.setActionType(ActionType::test);
+    store.setTestPart(TestPart::reading);
+    store.setExpectedTime("01:15:00");
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    QSignalSpy announced(&store, &TestAndQuizProvider::changed);
+    submission.finish();
+    QCOMPARE(store.testStatus(), TestStatus::justFinished);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
+    QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save"));
+    QCOMPARE(raw.requests.first().body,
+             QByteArray(
+                 R"({"request":{"testid":"RC-Test-01","id":"u-1","answer":[],"score":[],"part":"Reading",)"
+                 R"("timeUse":{"userOnTime":"UserOnTimeReading.notTimer","timeUse":"","expectedTime":"01:15:00"}}})"));
+}
+
+void TestBarsTest::savedBodies_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("listeningBar");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("tail");
+    const QByteArray lists =
+        R"("answer":[{"title":"Question 1","choiceIndex":3}],"score":[{"title":"Question 1","score":1}],)";
+    const QByteArray clock = R"({"userOnTime":"UserOnTimeReading.yes","timeUse":"00:00:38","expectedTime":"00:00:40"})";
+    QTest::newRow("Listening test") << int(ActionType::test) << true << QByteArray("save")
+                                    << lists + R"("part":"Listening","timeUse":{"userOnTime":""}}})";
+    QTest::newRow("Reading test") << int(ActionType::test) << false << QByteArray("save")
+                                  << lists + R"("part":"Reading","timeUse":)" + clock + "}}";
+    QTest::newRow("Reading part quiz") << int(ActionType::normalQuiz) << false << QByteArray("save")
+                                       << lists + R"("part":"Part6","timeUse":)" + clock + "}}";
+    QTest::newRow("Listening part quiz") << int(ActionType::normalQuiz) << true << QByteArray("save")
+                                         << lists + R"("part":"Part6","timeUse":{"userOnTime":""}}})";
+    QTest::newRow("quiz from a test") << int(ActionType::quizFromTest) << true << QByteArray("save-quiz-from-test")
+                                      << lists + R"("quizTitle":"Question 1 - Question 3","timeUse":)" + clock + "}}";
+}
+
+void TestBarsTest::savedBodies() {
+    QFETCH(int, kind);
+    QFETCH(bool, listeningBar);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, tail);
+    test::RawHttpServer raw;
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "T"}};
+    TestAndQuizProvider store;
+    store.setActionType(ActionType(kind));
+    store.setSelectedQuizPart("Part 6");
+    store.setQuizFromTestId("Question 1 - Question 3");
+    store.setOnTimeStatus(UserOnTimeReading::yes);
+    store.setTimeUse("00:00:38");
+    store.setExpectedTime("00:00:40");
+    store.updateAnswerAndScore(2, 3, "Question 1");
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    QCOMPARE(QCoro::waitFor(submission.save(listeningBar)), QString("success"));
+    QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
+    QCOMPARE(raw.requests.first().body, R"({"request":{"testid":"T","id":"u-1",)" + tail);
+}
+
+void TestBarsTest::failedSaveIsFail() {
+    test::RawHttpServer raw;
+    raw.respond(500, "no");
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    store.setActionType(ActionType::test);
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    test::LogCapture log;
+    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
+}
+
+namespace {
+struct Programme {
+    Programme() {
+        auto factory = std::make_unique<test::FakeAudioPlayerFactory>();
+        players = factory.get();
+        registry.registerPlugin(std::move(factory));
+        programme.setStore(&store);
+        programme.setLinks({"http://127.0.0.1:9/programme.ogg"});
+    }
+    test::FakeAudioPlayer* start() {
+        programme.create(&registry);
+        return players->last;
+    }
+    PluginRegistry registry;
+    test::FakeAudioPlayerFactory* players;
+    TestAndQuizProvider store;
+    ListeningProgramme programme;
+};
+
+AudioProgress progress(AudioProgress::State state, qint64 position = 0, qint64 duration = 600000) {
+    AudioProgress p;
+    p.state = state;
+    p.position = position;
+    p.duration = duration;
+    p.bufferedPosition = duration;
+    return p;
+}
+} // namespace
+
+void TestBarsTest::programmeStartsOnlyFromTheDialog() {
+    Programme bar;
+    test::FakeAudioPlayer* player = bar.start();
+    QCOMPARE(bar.store.mainSoundPlayer(), player);
+    QTRY_COMPARE(player->calls, QStringList{"setSources 1"});
+    QVERIFY(bar.programme.loading());
+    player->report(progress(AudioProgress::State::ready));
+    QVERIFY(!bar.programme.loading() && bar.programme.firstPlay());
+
+    bar.programme.startFromDialog();
+    QCOMPARE(player->calls.mid(1), (QStringList{"play", "speed 1"}));
+    QVERIFY(bar.store.mainSoundStarted());
+    QVERIFY(!bar.programme.firstPlay());
+
+    player->report(progress(AudioProgress::State::completed, 600000));
+    QVERIFY(bar.programme.completed() && bar.programme.playing());
+    bar.programme.replay();
+    QCOMPARE(player->calls.mid(3), (QStringList{"seek 0", "play"}));
+
+    bar.programme.seekTo(90000.4);
+    bar.programme.rewindForSubmit();
+    QCOMPARE(player->calls.mid(5), (QStringList{"seek 90000", "seek 0", "pause"}));
+
+    bar.programme.release();
+    QCOMPARE(bar.store.mainSoundPlayer(), nullptr);
+}
+
+void TestBarsTest::speedPickerBeforeTheFirstStart() {
+    Programme bar;
+    test::FakeAudioPlayer* player = bar.start();
+    QTRY_VERIFY(!player->calls.isEmpty());
+    player->report(progress(AudioProgress::State::ready));
+    bar.programme.openSpeedPicker();
+    bar.programme.chooseSpeed(0);
+    QCOMPARE(player->calls.mid(1), (QStringList{"pause", "speed 0.8"})); // closing the picker does not start it
+    bar.programme.startFromDialog();
+    QCOMPARE(player->calls.mid(3), (QStringList{"play", "speed 0.8"}));
+    bar.programme.openSpeedPicker();
+    bar.programme.cancelSpeedPicker();
+    QCOMPARE(player->calls.mid(5), (QStringList{"pause", "play"}));
+}
+
+void TestBarsTest::resumedProgrammeSeeksOnceLoaded_data() {
+    QTest::addColumn<bool>("resuming");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("logLines");
+    QTest::newRow("resumed") << true << "0:12:05.340000" << QStringList{"seek 725340"} << 0;
+    QTest::newRow("new attempt") << false << "0:12:05.340000" << QStringList{} << 0;
+    QTest::newRow("unreadable position") << true << "soon" << QStringList{} << 1;
+}
+
+void TestBarsTest::resumedProgrammeSeeksOnceLoaded() {
+    QFETCH(bool, resuming);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, after);
+    QFETCH(int, logLines);
+    Programme bar;
+    TestCache record;
+    record.title = "LC";
+    record.audioRemain = stored;
+    bar.store.setCachedTest(record);
+    bar.store.setIsResuming(resuming);
+    test::FakeAudioPlayer* player = bar.start();
+    QTRY_VERIFY(!player->calls.isEmpty());
+    test::LogCapture log;
+    player->report(progress(AudioProgress::State::loading));
+    QCOMPARE(player->calls.size(), 1); // nothing before the programme has loaded
+    player->report(progress(AudioProgress::State::ready));
+    player->report(progress(AudioProgress::State::ready, 1000));
+    QCOMPARE(player->calls.mid(1), after);
+    QCOMPARE(log.lines.size(), logLines);
+    if (logLines)
+        QVERIFY(log.lines.first().startsWith("Error loading audio source: "));
+}
+
+void TestBarsTest::programmePositionGoesToTheStore() {
+    Programme bar;
+    test::FakeAudioPlayer* player = bar.start();
+    QTRY_VERIFY(!player->calls.isEmpty());
+    player->report(progress(AudioProgress::State::playing, 4321));
+    QCOMPARE(bar.store.audioPosition(), 4321);
+    QCOMPARE(bar.programme.positionMs(), 4321.0);
+    QCOMPARE(bar.programme.durationMs(), 600000.0);
+}
+
+QTEST_MAIN(TestBarsTest)
+#include "TestBarsTest.moc"
