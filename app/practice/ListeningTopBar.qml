@@ -20,8 +20,7 @@ TestBarFrame {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
         programme.rewindForSubmit();
         AttemptSubmission.finish();
-        const overlay = Overlay.overlay;
-        AttemptSubmission.saveAttempt(true).then(result => SaveOutcome.show(overlay, result));
+        AttemptSubmission.saveAttempt(true).then(result => bar.showSaveOutcome(result));
     }
 
     function playOrPause() {

@@ -18,8 +18,7 @@ TestBarFrame {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
         AttemptSubmission.finish();
         clock.stopForSubmit();
-        const overlay = Overlay.overlay;
-        AttemptSubmission.saveAttempt(false).then(result => SaveOutcome.show(overlay, result));
+        AttemptSubmission.saveAttempt(false).then(result => bar.showSaveOutcome(result));
     }
 
     ReadingClock {

@@ -15,6 +15,11 @@ Rectangle {
     signal closeRequested
     signal submitRequested
 
+    // How saving the submitted attempt went, for 4 seconds at the bottom of the window.
+    function showSaveOutcome(result) {
+        Snack.show(frame, result === "success" ? "บันทึกคำตอบสำเร็จ" : "บันทึกคำตอบไม่สำเร็จ");
+    }
+
     color: "#efebe6"
 
     Rectangle {

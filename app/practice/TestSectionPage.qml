@@ -28,7 +28,8 @@ Page {
         id: content
 
         anchors.fill: parent
-        anchors.topMargin: 150
+        // Below the bar: 150 for the Reading bar, 170 for the Listening bar with its seek bar.
+        anchors.topMargin: page.reading ? 150 : 170
         anchors.leftMargin: 10
         anchors.rightMargin: 10
 

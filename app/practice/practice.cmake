@@ -1,7 +1,6 @@
 # The answer-sheet store, its QML enumerations and the shared question views (App). The pure rules are in
 # practice-core.cmake (KobalinCore).
 include(practice/practice-core.cmake)
-set_source_files_properties(practice/SaveOutcome.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_SOURCES
   practice/TestAndQuizProvider.h practice/TestAndQuizProvider.cpp
   practice/QmlEnums.h
@@ -33,7 +32,6 @@ list(APPEND APP_QML_FILES
   practice/TestSectionPage.qml
   practice/TestBarFrame.qml
   practice/StartDialog.qml
-  practice/SaveOutcome.qml
   practice/ReadingTopBar.qml
   practice/ListeningTopBar.qml
   practice/SeekBar.qml

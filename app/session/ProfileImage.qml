@@ -125,8 +125,7 @@ Item {
         parent: Overlay.overlay
         userId: card.userId
         onCopied: {
-            const snack = Qt.createComponent(Qt.resolvedUrl("SnackMessage.qml"));
-            snack.createObject(Overlay.overlay, { text: "Copied to Clipboard" }).open();
+            Snack.show(card, "Copied to Clipboard");
         }
     }
 }

@@ -23,10 +23,10 @@ list(APPEND APP_SOURCES
   session/SessionLinks.h session/SessionLinks.cpp
 )
 list(APPEND APP_QML_FILES
-  session/AwaitView.qml session/GetUserId.qml session/LoginRequest.qml session/LoginRequestButton.qml
+  session/GetUserId.qml session/LoginRequest.qml session/LoginRequestButton.qml
   session/TextLinkButton.qml session/PromptDialog.qml session/DialogAction.qml
   session/LoginDialog.qml session/AccessDenyDialog.qml session/LoadingDialog.qml
   session/LoginPage.qml session/LoginCollectionView.qml session/DesktopLogin.qml session/LoginTerm.qml
   session/ProfilePage.qml session/GetUserData.qml session/ProfileCollectionView.qml session/ProfileImage.qml
-  session/ShowIdDialog.qml session/SnackMessage.qml session/SettingPage.qml session/SettingCollectionView.qml
+  session/ShowIdDialog.qml session/SettingPage.qml session/SettingCollectionView.qml
 )

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Kobalin
 
 // A one-column list shown from the bottom of the window, with one entry chosen.
-Drawer {
+Popup {
     id: sheet
 
     property string title
@@ -17,11 +17,16 @@ Drawer {
 
     objectName: "pickerSheet"
     parent: Overlay.overlay
-    edge: Qt.BottomEdge
     width: parent ? Math.min(parent.width, 640) : 0
-    x: parent ? (parent.width - width) / 2 : 0
     height: column.implicitHeight + 32
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
     modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    enter: Transition {
+        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 200; easing.type: Easing.OutCubic }
+    }
     // Dismissing the sheet counts as cancelling it; choosing "ตกลง" closes it without that.
     property bool confirming: false
     onAboutToShow: {

@@ -1,9 +1,10 @@
-set_source_files_properties(shell/Theme.qml shell/Navigation.qml shell/CustomDialog.qml
+set_source_files_properties(shell/Theme.qml shell/Navigation.qml shell/CustomDialog.qml shell/Snack.qml
                             PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_SOURCES shell/AppEntry.h shell/AppEntry.cpp)
 list(APPEND APP_QML_FILES
   shell/Theme.qml shell/Navigation.qml shell/CustomDialog.qml
   shell/MyApp.qml shell/TabBarPage.qml shell/HomePage.qml shell/TopHomeBG.qml shell/HomeCollectionView.qml
   shell/ScreenTitleBar.qml shell/ErrorIcon.qml shell/NetworkImage.qml shell/PillButton.qml
+  shell/AwaitView.qml shell/SnackMessage.qml shell/Snack.qml
   shell/IconButton.qml shell/PickerSheet.qml
 )
