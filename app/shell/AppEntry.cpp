@@ -12,7 +12,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace kobalin {
@@ -21,13 +20,12 @@ namespace {
 
 constexpr int defaultTextPixelSize = 14;
 
-// The toolkit side that must exist before any plug-in call or screen: the registry reachable from the engine,
-// the controls style, and the bundled Prompt typeface as the application font. Text is sized in pixels, so
-// the system's text scaling does not change it.
+// The toolkit side that must exist before any plug-in call or screen: the registry reachable from the engine
+// and the bundled Prompt typeface as the application font (the controls style comes from
+// :/qtquickcontrols2.conf). Text is sized in pixels, so the system's text scaling does not change it.
 void connectPlatform(QQmlEngine& engine, PluginRegistry& registry) {
     registry.attachTo(engine);
     engine.addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     for (const char* file : {":/Kobalin/fonts/Prompt-Regular.ttf", ":/Kobalin/fonts/Prompt-Bold.ttf"})
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
             logLine(QStringLiteral("Could not load the font ") + QString::fromLatin1(file));
