@@ -8,19 +8,33 @@
 
 namespace kobalin {
 
-AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server,
-                                     QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)) {}
+AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
+                                     RecordAnswerProvider* records, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_records(records), m_server(std::move(server)) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
-                                 singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
+                                 singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
+                                 singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
 }
 
 void AttemptSubmission::finish() {
     m_store->setTestStatus(TestStatus::justFinished);
     m_store->notifyListeners();
+}
+
+void AttemptSubmission::leave() {
+    if (m_store->testStatus() != TestStatus::justFinished)
+        return;
+    if (m_store->actionType() == ActionType::normalQuiz) {
+        m_store->notifyListeners();
+    } else if (m_store->actionType() == ActionType::quizFromTest && m_records) {
+        const auto chosen = m_store->selectedTest();
+        m_records->getTestFromQuizData(chosen.isEmpty() ? QString() : chosen.first().detailsLink, false,
+                                       m_store->testPart());
+        m_records->notifyListeners();
+    }
 }
 
 OrderedJson AttemptSubmission::clockTimeUse() const {

@@ -15,6 +15,7 @@ class QJSEngine;
 namespace kobalin {
 
 class PreferenceStore;
+class RecordAnswerProvider;
 class TestAndQuizProvider;
 
 class AttemptSubmission : public QObject {
@@ -22,7 +23,7 @@ class AttemptSubmission : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
+    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, RecordAnswerProvider* records,
                       ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
@@ -34,12 +35,16 @@ public:
     QCoro::Task<QString> save(bool listeningBar);
     Q_INVOKABLE QCoro::QmlTask saveAttempt(bool listeningBar);
 
+    // Leaving the pages of a finished quiz: the lists behind it are refreshed so that they drop the quiz just done.
+    Q_INVOKABLE void leave();
+
     // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
     OrderedJson clockTimeUse() const;
 
 private:
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
+    RecordAnswerProvider* m_records;
     ServerVariable m_server;
 };
 

@@ -13,6 +13,7 @@ TestBarFrame {
 
     height: 170
     onCloseRequested: {
+        AttemptSubmission.leave();
         programme.release();
         Navigation.back();
     }

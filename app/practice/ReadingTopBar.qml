@@ -11,6 +11,7 @@ TestBarFrame {
 
     height: 150
     onCloseRequested: {
+        AttemptSubmission.leave();
         clock.stopForClose();
         Navigation.back();
     }

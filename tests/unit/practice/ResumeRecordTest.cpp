@@ -1,6 +1,7 @@
 // When the resume record is written, read and offered, and what the test actions set on the store.
 #include "practice/ResumeRecord.h"
 #include "FakePlugins.h"
+#include "practice/ReadingClock.h"
 #include "practice/TestActions.h"
 #include "practice/TestAndQuizProvider.h"
 #include "session/PreferenceKeys.h"
@@ -44,7 +45,12 @@ void ResumeRecordTest::tapsRewriteTheRecordFromTheStore() {
     TestAndQuizProvider store;
     ResumeRecord resume(&preferences, &store);
     store.setSelectedTest({titled("Reading Test 1")});
-    store.setSecondsLeftText("4488");
+    ReadingClock clock;
+    clock.setStore(&store);
+    clock.setSecondsAllowed(4500);
+    clock.start();
+    for (int tick = 0; tick < 12; ++tick)
+        clock.tick();
     store.updateAnswerAndScore(2, 3, "Question 1");
     store.updateAnswerAndScore(0, 2, "Question 2");
     resume.rewrite();

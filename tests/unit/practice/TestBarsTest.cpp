@@ -8,6 +8,7 @@
 #include "practice/ListeningProgramme.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
+#include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
 #include <QSignalSpy>
@@ -23,6 +24,8 @@ private slots:
     void savedBodies_data();
     void savedBodies();
     void failedSaveIsFail();
+    void leavingRefreshesTheListsBehindAFinishedQuiz_data();
+    void leavingRefreshesTheListsBehindAFinishedQuiz();
     void programmeStartsOnlyFromTheDialog();
     void speedPickerBeforeTheFirstStart();
     void resumedProgrammeSeeksOnceLoaded_data();
@@ -72,7 +75,8 @@ void TestBarsTest::submitWithoutStartingTheClock() {
     store.setActionType(ActionType::test);
     store.setTestPart(TestPart::reading);
     store.setExpectedTime("01:15:00");
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, nullptr,
+                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QSignalSpy announced(&store, &TestAndQuizProvider::changed);
     submission.finish();
     QCOMPARE(store.testStatus(), TestStatus::justFinished);
@@ -121,7 +125,8 @@ void TestBarsTest::savedBodies() {
     store.setTimeUse("00:00:38");
     store.setExpectedTime("00:00:40");
     store.updateAnswerAndScore(2, 3, "Question 1");
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, nullptr,
+                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QCOMPARE(QCoro::waitFor(submission.save(listeningBar)), QString("success"));
     QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
     QCOMPARE(raw.requests.first().body, R"({"request":{"testid":"T","id":"u-1",)" + tail);
@@ -133,11 +138,58 @@ void TestBarsTest::failedSaveIsFail() {
     test::FakePreferences preferences;
     TestAndQuizProvider store;
     store.setActionType(ActionType::test);
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, nullptr,
+                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     test::LogCapture log;
     QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
+}
+
+void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("storeAnnounces");
+    QTest::addColumn<int>("recordsAnnounce");
+    QTest::addColumn<bool>("sectionsFetched");
+    QTest::newRow("finished part quiz") << int(ActionType::normalQuiz) << int(TestStatus::justFinished) << 1 << 0
+                                        << false;
+    QTest::newRow("finished quiz from a test")
+        << int(ActionType::quizFromTest) << int(TestStatus::justFinished) << 0 << 1 << true;
+    QTest::newRow("quiz left unfinished")
+        << int(ActionType::quizFromTest) << int(TestStatus::newTest) << 0 << 0 << false;
+    QTest::newRow("finished full test") << int(ActionType::test) << int(TestStatus::justFinished) << 0 << 0 << false;
+}
+
+void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
+    QFETCH(int, kind);
+    QFETCH(int, status);
+    QFETCH(int, storeAnnounces);
+    QFETCH(int, recordsAnnounce);
+    QFETCH(bool, sectionsFetched);
+    test::RawHttpServer raw;
+    raw.respond(200, "[]");
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    RecordAnswerProvider records(&preferences, server);
+    ActualTestTitleDataModel test;
+    test.detailsLink = "LC-Test-01";
+    store.setSelectedTest({test});
+    store.setActionType(ActionType(kind));
+    store.setTestStatus(TestStatus(status));
+    AttemptSubmission submission(&preferences, &store, &records, server);
+    QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
+    QSignalSpy recordsChanged(&records, &RecordAnswerProvider::changed);
+    test::LogCapture log;
+    submission.leave();
+    QCOMPARE(storeChanged.size(), storeAnnounces);
+    QCOMPARE(recordsChanged.size(), recordsAnnounce);
+    if (sectionsFetched)
+        QTRY_VERIFY(!raw.requests.isEmpty() &&
+                    raw.requests.first().path.endsWith("/listening-test/get-listening-test"));
+    else
+        QVERIFY(raw.requests.isEmpty());
 }
 
 namespace {
