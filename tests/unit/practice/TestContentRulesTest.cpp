@@ -1,6 +1,8 @@
 // Catalogue order, identifiers from links, Listening pages, page order and the resume record's form.
 #include "practice/TestContentRules.h"
 #include "content/ActualListeningQuestionDetailModel.h"
+#include "practice/PartBreakdown.h"
+#include "practice/PlaybackText.h"
 #include "practice/TestCache.h"
 #include "practice/TestIdentifier.h"
 
@@ -64,6 +66,12 @@ private slots:
     void resumeRecordWrongTypes();
     void audioPositionText_data();
     void audioPositionText();
+    void storedPositionsReadLeniently_data();
+    void storedPositionsReadLeniently();
+    void remainingTime_data();
+    void remainingTime();
+    void partBreakdown_data();
+    void partBreakdown();
 };
 
 void TestContentRulesTest::catalogueHighestIndexFirst() {
@@ -213,6 +221,83 @@ void TestContentRulesTest::audioPositionText() {
     QFETCH(QString, text);
     QCOMPARE(kobalin::audioPositionText(milliseconds), text);
     QCOMPARE(audioPositionFromText(text), std::optional(milliseconds));
+}
+
+void TestContentRulesTest::storedPositionsReadLeniently_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("seconds only") << "12.5" << qint64(12500) << true;
+    QTest::newRow("minutes and seconds") << "1:00" << qint64(60000) << true;
+    QTest::newRow("microseconds round") << "0:00:01.0004996" << qint64(1000) << true;
+    QTest::newRow("not a number") << "0:ab:01" << qint64(0) << false;
+    QTest::newRow("empty") << "" << qint64(0) << false;
+}
+
+void TestContentRulesTest::storedPositionsReadLeniently() {
+    QFETCH(QString, text);
+    QFETCH(qint64, milliseconds);
+    QFETCH(bool, readable);
+    const auto position = audioPositionFromText(text);
+    QCOMPARE(position.has_value(), readable);
+    if (readable)
+        QCOMPARE(*position, milliseconds);
+}
+
+void TestContentRulesTest::remainingTime_data() {
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five and a half minutes") << qint64(330000) << "05:30";
+    QTest::newRow("hours kept when present") << qint64(3723000) << "1:02:03";
+    QTest::newRow("under a minute") << qint64(59000) << "00:59";
+    QTest::newRow("nothing left") << qint64(0) << "00:00";
+    QTest::newRow("past the end") << qint64(-1500) << "00:01";
+}
+
+void TestContentRulesTest::remainingTime() {
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, text);
+    QCOMPARE(remainingTimeText(milliseconds), text);
+}
+
+void TestContentRulesTest::partBreakdown_data() {
+    QTest::addColumn<QJsonArray>("scores");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<QList<int>>("correct");
+    QTest::addColumn<QList<int>>("percent");
+    const auto entry = [](const QString& title, int score) { return QJsonObject{{"title", title}, {"score", score}}; };
+    QJsonArray allRight;
+    for (int n = 1; n <= 100; ++n)
+        allRight.append(entry(QStringLiteral("Question %1").arg(n), 1));
+    QTest::newRow("every Listening answer right")
+        << allRight << true << QList<int>{6, 25, 39, 30} << QList<int>{100, 100, 100, 100};
+    QTest::newRow("no Reading answers") << QJsonArray() << false << QList<int>{0, 0, 0} << QList<int>{0, 0, 0};
+    QTest::newRow("31 and 32 on the Listening borders")
+        << QJsonArray{entry("Question 31", 1), entry("Question 32", 1), entry("Question 6", 1), entry("Question 7", 0)}
+        << true << QList<int>{1, 1, 1, 0} << QList<int>{16, 4, 2, 0};
+    QTest::newRow("31 in Reading Part 6, 46 and 47")
+        << QJsonArray{entry("Question 31", 1), entry("Question 46", 1), entry("Question 47", 1)} << false
+        << QList<int>{0, 2, 1} << QList<int>{0, 12, 1};
+    QTest::newRow("no number, above 100") << QJsonArray{entry("Question five", 1), entry("Question 101", 1),
+                                                        entry("Q", 1), entry("Question 2", 1), entry("Question 1", 1)}
+                                          << true << QList<int>{2, 0, 0, 0} << QList<int>{33, 0, 0, 0};
+}
+
+void TestContentRulesTest::partBreakdown() {
+    QFETCH(QJsonArray, scores);
+    QFETCH(bool, listening);
+    QFETCH(QList<int>, correct);
+    QFETCH(QList<int>, percent);
+    const QList<PartResult> parts = kobalin::partBreakdown(scores, listening);
+    QList<int> counted;
+    QList<int> shares;
+    for (const PartResult& part : parts) {
+        counted << part.correct;
+        shares << accuracyPercent(part.correct, part.total);
+    }
+    QCOMPARE(counted, correct);
+    QCOMPARE(shares, percent);
+    QCOMPARE(parts.first().caption, listening ? QString("พาร์ท 1 ข้อ 1-6") : QString("พาร์ท 5 ข้อ 1-30"));
 }
 
 QTEST_GUILESS_MAIN(TestContentRulesTest)
