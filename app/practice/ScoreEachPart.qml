@@ -8,7 +8,6 @@ Page {
 
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar {}
-    Keys.onEscapePressed: Navigation.back()
 
     Loader {
         anchors.fill: parent

@@ -88,6 +88,11 @@ Page {
         }
     }
 
+    // Escape leaves the test the way the bar's close button does.
+    Keys.onEscapePressed: {
+        if (page.bar)
+            page.bar.closeRequested();
+    }
     Keys.onSpacePressed: {
         if (!page.reading && page.bar)
             page.bar.playOrPause();
