@@ -66,6 +66,13 @@ void requireTimeUse(const QJsonObject& timeUse) {
     }
 }
 
+// The lists and time use of a record being saved, checked in the order their errors are reported.
+void requireRecordLists(const QJsonArray& answer, const QJsonArray& score, const QJsonObject& timeUse) {
+    requireEntries(answer, QStringLiteral("answer"), QStringLiteral("choiceIndex"));
+    requireEntries(score, QStringLiteral("score"), QStringLiteral("score"));
+    requireTimeUse(timeUse);
+}
+
 JsonObjectText recordJson(const AttemptRow& row) {
     return JsonObjectText()
         .addRaw(QStringLiteral("timeUse"), row.timeUse)
@@ -94,11 +101,43 @@ Reply jsonText(const QString& text, int httpStatus = 200) {
     return Reply::json(kobalin::service::jsonText(text), httpStatus);
 }
 
+// The reply to a saved record: its timestamp identifies it for deletion.
+Reply savedReply(const QString& timestamp) {
+    return Reply::json(JsonObjectText()
+                           .add(QStringLiteral("status"), QStringLiteral("success"))
+                           .add(QStringLiteral("timestamp"), timestamp)
+                           .toJson());
+}
+
+// The reply to a record deletion: 404 when nothing matched.
+Reply deletedReply(bool found) {
+    if (!found) {
+        return status(QStringLiteral("Fail : Record Not Found"), 404);
+    }
+    return status(QStringLiteral("success"));
+}
+
 void requireDigits(const QString& value, const QString& member) {
     static const QRegularExpression digits(QStringLiteral("^\\d{1,19}$"));
     if (!digits.match(value).hasMatch()) {
         throw ApiError(400, QStringLiteral("request.%1 must be a text of decimal digits").arg(member));
     }
+}
+
+// The saved answer a check or a deletion names, read in this order and with its part checked.
+struct FavQuestion {
+    QString id, testId, part, questionTitle;
+};
+
+FavQuestion favQuestion(const ApiRequest& request) {
+    const RequestFields fields = RequestFields::fromBody(request.body);
+    FavQuestion question;
+    question.id = fields.text(QStringLiteral("id"));
+    question.testId = fields.text(QStringLiteral("testid"));
+    question.part = fields.text(QStringLiteral("part"));
+    question.questionTitle = fields.text(QStringLiteral("questionTitle"));
+    requireFavPart(question.part);
+    return question;
 }
 
 } // namespace
@@ -260,17 +299,12 @@ Reply MainApi::saveAttempt(const ApiRequest& request) {
     const QString part = fields.text(QStringLiteral("part"));
     const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
     requireRecordPart(part);
-    requireEntries(answer, QStringLiteral("answer"), QStringLiteral("choiceIndex"));
-    requireEntries(score, QStringLiteral("score"), QStringLiteral("score"));
-    requireTimeUse(timeUse);
+    requireRecordLists(answer, score, timeUse);
     if (!m_catalog.findTest(testId) && !m_catalog.findQuiz(testId)) {
         return Reply::error(404, QStringLiteral("no test or quiz \"%1\"").arg(testId));
     }
     const QString timestamp = m_store.saveAttempt(id, testId, part, compact(answer), compact(score), compact(timeUse));
-    return Reply::json(JsonObjectText()
-                           .add(QStringLiteral("status"), QStringLiteral("success"))
-                           .add(QStringLiteral("timestamp"), timestamp)
-                           .toJson());
+    return savedReply(timestamp);
 }
 
 Reply MainApi::getAttempts(const ApiRequest& request) {
@@ -294,10 +328,7 @@ Reply MainApi::deleteAttempt(const ApiRequest& request) {
     const QString timestamp = fields.text(QStringLiteral("timestamp"));
     requireRecordPart(part);
     requireDigits(timestamp, QStringLiteral("timestamp"));
-    if (!m_store.deleteAttempt(id, testId, part, timestamp)) {
-        return status(QStringLiteral("Fail : Record Not Found"), 404);
-    }
-    return status(QStringLiteral("success"));
+    return deletedReply(m_store.deleteAttempt(id, testId, part, timestamp));
 }
 
 Reply MainApi::finishedQuizzes(const ApiRequest& request) {
@@ -318,10 +349,7 @@ Reply MainApi::deleteQuizAttempts(const ApiRequest& request) {
     const QString id = fields.text(QStringLiteral("id"));
     const QString part = fields.text(QStringLiteral("part"));
     requireRecordPart(part);
-    if (m_store.deleteAttemptsOf(id, quizId, part) == 0) {
-        return status(QStringLiteral("Fail : Record Not Found"), 404);
-    }
-    return status(QStringLiteral("success"));
+    return deletedReply(m_store.deleteAttemptsOf(id, quizId, part) != 0);
 }
 
 Reply MainApi::saveQuizFromTest(const ApiRequest& request) {
@@ -332,18 +360,13 @@ Reply MainApi::saveQuizFromTest(const ApiRequest& request) {
     const QJsonArray score = fields.array(QStringLiteral("score"));
     const QString quizTitle = fields.nonEmptyText(QStringLiteral("quizTitle"));
     const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
-    requireEntries(answer, QStringLiteral("answer"), QStringLiteral("choiceIndex"));
-    requireEntries(score, QStringLiteral("score"), QStringLiteral("score"));
-    requireTimeUse(timeUse);
+    requireRecordLists(answer, score, timeUse);
     if (!m_catalog.findTest(testId)) {
         return Reply::error(404, QStringLiteral("no test \"%1\"").arg(testId));
     }
     const QString timestamp =
         m_store.saveQuizFromTest(id, testId, quizTitle, compact(answer), compact(score), compact(timeUse));
-    return Reply::json(JsonObjectText()
-                           .add(QStringLiteral("status"), QStringLiteral("success"))
-                           .add(QStringLiteral("timestamp"), timestamp)
-                           .toJson());
+    return savedReply(timestamp);
 }
 
 Reply MainApi::quizFromTestRecords(const ApiRequest& request) {
@@ -362,10 +385,7 @@ Reply MainApi::deleteQuizFromTest(const ApiRequest& request) {
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
     const QString quizTitle = fields.text(QStringLiteral("quizTitle"));
-    if (m_store.deleteQuizFromTest(id, testId, quizTitle) == 0) {
-        return status(QStringLiteral("Fail : Record Not Found"), 404);
-    }
-    return status(QStringLiteral("success"));
+    return deletedReply(m_store.deleteQuizFromTest(id, testId, quizTitle) != 0);
 }
 
 Reply MainApi::saveFavAnswer(const ApiRequest& request) {
@@ -384,25 +404,15 @@ Reply MainApi::saveFavAnswer(const ApiRequest& request) {
 }
 
 Reply MainApi::checkFavAnswer(const ApiRequest& request) {
-    const RequestFields fields = RequestFields::fromBody(request.body);
-    const QString id = fields.text(QStringLiteral("id"));
-    const QString testId = fields.text(QStringLiteral("testid"));
-    const QString part = fields.text(QStringLiteral("part"));
-    const QString questionTitle = fields.text(QStringLiteral("questionTitle"));
-    requireFavPart(part);
-    return jsonText(m_store.hasFavAnswer(id, part, testId, questionTitle) ? QStringLiteral("success")
-                                                                          : QStringLiteral("not saved"));
+    const FavQuestion q = favQuestion(request);
+    return jsonText(m_store.hasFavAnswer(q.id, q.part, q.testId, q.questionTitle) ? QStringLiteral("success")
+                                                                                  : QStringLiteral("not saved"));
 }
 
 Reply MainApi::deleteFavAnswer(const ApiRequest& request) {
-    const RequestFields fields = RequestFields::fromBody(request.body);
-    const QString id = fields.text(QStringLiteral("id"));
-    const QString testId = fields.text(QStringLiteral("testid"));
-    const QString part = fields.text(QStringLiteral("part"));
-    const QString questionTitle = fields.text(QStringLiteral("questionTitle"));
-    requireFavPart(part);
-    return jsonText(m_store.deleteFavAnswer(id, part, testId, questionTitle) ? QStringLiteral("success")
-                                                                             : QStringLiteral("not found"));
+    const FavQuestion q = favQuestion(request);
+    return jsonText(m_store.deleteFavAnswer(q.id, q.part, q.testId, q.questionTitle) ? QStringLiteral("success")
+                                                                                     : QStringLiteral("not found"));
 }
 
 Reply MainApi::favAnswerGroups(const ApiRequest& request) {
