@@ -32,6 +32,16 @@ void run(QSqlQuery& query) {
     }
 }
 
+// Prepares a statement, binds the values in order and runs it.
+QSqlQuery execute(const QString& connection, const QString& sql, const QVariantList& values) {
+    QSqlQuery query = prepare(connection, sql);
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    run(query);
+    return query;
+}
+
 QString randomToken() {
     unsigned char bytes[32];
     if (RAND_bytes(bytes, sizeof bytes) != 1) {
@@ -47,6 +57,19 @@ qint64 nowMs() {
 AttemptRow attemptFrom(const QSqlQuery& query, int first) {
     return AttemptRow{QString::number(query.value(first).toLongLong()), query.value(first + 1).toByteArray(),
                       query.value(first + 2).toByteArray(), query.value(first + 3).toByteArray()};
+}
+
+// Rows of (group id, timestamp, answer, score, time use) ordered by group id, as one group per id.
+QList<AttemptGroup> attemptGroupsFrom(QSqlQuery& query) {
+    QList<AttemptGroup> groups;
+    while (query.next()) {
+        const QString id = query.value(0).toString();
+        if (groups.isEmpty() || groups.last().id != id) {
+            groups.append(AttemptGroup{id, {}});
+        }
+        groups.last().attempts.append(attemptFrom(query, 1));
+    }
+    return groups;
 }
 
 } // namespace
@@ -97,28 +120,20 @@ RecordStore::~RecordStore() {
 }
 
 QString RecordStore::registerUser(const QString& userId, const QString& displayName) {
-    QSqlQuery user = prepare(m_connection, QStringLiteral("INSERT INTO users (id, display_name, updated_ms) "
-                                                          "VALUES (?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-                                                          "display_name = excluded.display_name, "
-                                                          "updated_ms = excluded.updated_ms"));
-    user.addBindValue(userId);
-    user.addBindValue(displayName);
-    user.addBindValue(nowMs());
-    run(user);
+    execute(m_connection,
+            QStringLiteral("INSERT INTO users (id, display_name, updated_ms) "
+                           "VALUES (?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                           "display_name = excluded.display_name, "
+                           "updated_ms = excluded.updated_ms"),
+            {userId, displayName, nowMs()});
     const QString token = randomToken();
-    QSqlQuery session =
-        prepare(m_connection, QStringLiteral("INSERT INTO sessions (token, user_id, created_ms) VALUES (?, ?, ?)"));
-    session.addBindValue(token);
-    session.addBindValue(userId);
-    session.addBindValue(nowMs());
-    run(session);
+    execute(m_connection, QStringLiteral("INSERT INTO sessions (token, user_id, created_ms) VALUES (?, ?, ?)"),
+            {token, userId, nowMs()});
     return token;
 }
 
 SessionCheck RecordStore::checkSession(const QString& userId, const QString& token) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"));
-    query.addBindValue(token);
-    run(query);
+    QSqlQuery query = execute(m_connection, QStringLiteral("SELECT user_id FROM sessions WHERE token = ?"), {token});
     if (!query.next()) {
         return SessionCheck::UnknownSession;
     }
@@ -126,9 +141,7 @@ SessionCheck RecordStore::checkSession(const QString& userId, const QString& tok
 }
 
 QString RecordStore::displayName(const QString& userId) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT display_name FROM users WHERE id = ?"));
-    query.addBindValue(userId);
-    run(query);
+    QSqlQuery query = execute(m_connection, QStringLiteral("SELECT display_name FROM users WHERE id = ?"), {userId});
     return query.next() ? query.value(0).toString() : QString();
 }
 
@@ -137,44 +150,42 @@ QString RecordStore::nextTimestamp(const QString& table, const QString& userId, 
     // Timestamps identify a record for deletion, so two saves within one millisecond get distinct ones.
     // table and thirdColumn are fixed names chosen by this class, never request text.
     qint64 candidate = nowMs();
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT MAX(timestamp_ms) FROM %1 WHERE user_id = ? AND "
-                                                           "test_id = ? AND %2 = ?")
-                                                .arg(table, thirdColumn));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(third);
-    run(query);
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT MAX(timestamp_ms) FROM %1 WHERE user_id = ? AND "
+                                             "test_id = ? AND %2 = ?")
+                                  .arg(table, thirdColumn),
+                              {userId, testId, third});
     if (query.next() && !query.value(0).isNull()) {
         candidate = std::max(candidate, query.value(0).toLongLong() + 1);
     }
     return QString::number(candidate);
 }
 
-QString RecordStore::saveAttempt(const QString& userId, const QString& testId, const QString& part,
-                                 const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse) {
-    const QString timestamp = nextTimestamp(QStringLiteral("attempts"), userId, testId, part, QStringLiteral("part"));
-    QSqlQuery query =
-        prepare(m_connection, QStringLiteral("INSERT INTO attempts (user_id, test_id, part, timestamp_ms, "
-                                             "answer, score, time_use) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(part);
-    query.addBindValue(timestamp.toLongLong());
-    query.addBindValue(QString::fromUtf8(answer));
-    query.addBindValue(QString::fromUtf8(score));
-    query.addBindValue(QString::fromUtf8(timeUse));
-    run(query);
+QString RecordStore::saveRecord(const QString& table, const QString& thirdColumn, const QString& userId,
+                                const QString& testId, const QString& third, const QByteArray& answer,
+                                const QByteArray& score, const QByteArray& timeUse) {
+    // table and thirdColumn are fixed names chosen by this class, never request text.
+    const QString timestamp = nextTimestamp(table, userId, testId, third, thirdColumn);
+    execute(m_connection,
+            QStringLiteral("INSERT INTO %1 (user_id, test_id, %2, timestamp_ms, answer, score, time_use) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                .arg(table, thirdColumn),
+            {userId, testId, third, timestamp.toLongLong(), QString::fromUtf8(answer), QString::fromUtf8(score),
+             QString::fromUtf8(timeUse)});
     return timestamp;
 }
 
+QString RecordStore::saveAttempt(const QString& userId, const QString& testId, const QString& part,
+                                 const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse) {
+    return saveRecord(QStringLiteral("attempts"), QStringLiteral("part"), userId, testId, part, answer, score, timeUse);
+}
+
 QList<AttemptRow> RecordStore::attempts(const QString& userId, const QString& testId, const QString& part) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT timestamp_ms, answer, score, time_use FROM attempts "
-                                                           "WHERE user_id = ? AND test_id = ? AND part = ? "
-                                                           "ORDER BY timestamp_ms"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(part);
-    run(query);
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT timestamp_ms, answer, score, time_use FROM attempts "
+                                             "WHERE user_id = ? AND test_id = ? AND part = ? "
+                                             "ORDER BY timestamp_ms"),
+                              {userId, testId, part});
     QList<AttemptRow> rows;
     while (query.next()) {
         rows.append(attemptFrom(query, 0));
@@ -184,144 +195,90 @@ QList<AttemptRow> RecordStore::attempts(const QString& userId, const QString& te
 
 bool RecordStore::deleteAttempt(const QString& userId, const QString& testId, const QString& part,
                                 const QString& timestamp) {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND "
-                                                           "part = ? AND timestamp_ms = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(part);
-    query.addBindValue(timestamp.toLongLong());
-    run(query);
+    const QSqlQuery query = execute(m_connection,
+                                    QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND "
+                                                   "part = ? AND timestamp_ms = ?"),
+                                    {userId, testId, part, timestamp.toLongLong()});
     return query.numRowsAffected() > 0;
 }
 
 QList<AttemptGroup> RecordStore::attemptGroups(const QString& userId, const QString& part) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT test_id, timestamp_ms, answer, score, time_use "
-                                                           "FROM attempts WHERE user_id = ? AND part = ? "
-                                                           "ORDER BY test_id, timestamp_ms"));
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    run(query);
-    QList<AttemptGroup> groups;
-    while (query.next()) {
-        const QString id = query.value(0).toString();
-        if (groups.isEmpty() || groups.last().id != id) {
-            groups.append(AttemptGroup{id, {}});
-        }
-        groups.last().attempts.append(attemptFrom(query, 1));
-    }
-    return groups;
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT test_id, timestamp_ms, answer, score, time_use "
+                                             "FROM attempts WHERE user_id = ? AND part = ? "
+                                             "ORDER BY test_id, timestamp_ms"),
+                              {userId, part});
+    return attemptGroupsFrom(query);
 }
 
 int RecordStore::deleteAttemptsOf(const QString& userId, const QString& testId, const QString& part) {
-    QSqlQuery query =
-        prepare(m_connection, QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND part = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(part);
-    run(query);
+    const QSqlQuery query =
+        execute(m_connection, QStringLiteral("DELETE FROM attempts WHERE user_id = ? AND test_id = ? AND part = ?"),
+                {userId, testId, part});
     return query.numRowsAffected();
 }
 
 QString RecordStore::saveQuizFromTest(const QString& userId, const QString& testId, const QString& quizTitle,
                                       const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse) {
-    const QString timestamp =
-        nextTimestamp(QStringLiteral("quiz_from_test"), userId, testId, quizTitle, QStringLiteral("quiz_title"));
-    QSqlQuery query = prepare(m_connection, QStringLiteral("INSERT INTO quiz_from_test (user_id, test_id, quiz_title, "
-                                                           "timestamp_ms, answer, score, time_use) "
-                                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(quizTitle);
-    query.addBindValue(timestamp.toLongLong());
-    query.addBindValue(QString::fromUtf8(answer));
-    query.addBindValue(QString::fromUtf8(score));
-    query.addBindValue(QString::fromUtf8(timeUse));
-    run(query);
-    return timestamp;
+    return saveRecord(QStringLiteral("quiz_from_test"), QStringLiteral("quiz_title"), userId, testId, quizTitle, answer,
+                      score, timeUse);
 }
 
 QList<AttemptGroup> RecordStore::quizFromTestGroups(const QString& userId, const QString& testId) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT quiz_title, timestamp_ms, answer, score, time_use "
-                                                           "FROM quiz_from_test WHERE user_id = ? AND test_id = ? "
-                                                           "ORDER BY quiz_title, timestamp_ms"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    run(query);
-    QList<AttemptGroup> groups;
-    while (query.next()) {
-        const QString title = query.value(0).toString();
-        if (groups.isEmpty() || groups.last().id != title) {
-            groups.append(AttemptGroup{title, {}});
-        }
-        groups.last().attempts.append(attemptFrom(query, 1));
-    }
-    return groups;
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT quiz_title, timestamp_ms, answer, score, time_use "
+                                             "FROM quiz_from_test WHERE user_id = ? AND test_id = ? "
+                                             "ORDER BY quiz_title, timestamp_ms"),
+                              {userId, testId});
+    return attemptGroupsFrom(query);
 }
 
 int RecordStore::deleteQuizFromTest(const QString& userId, const QString& testId, const QString& quizTitle) {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM quiz_from_test WHERE user_id = ? AND "
-                                                           "test_id = ? AND quiz_title = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(testId);
-    query.addBindValue(quizTitle);
-    run(query);
+    const QSqlQuery query = execute(m_connection,
+                                    QStringLiteral("DELETE FROM quiz_from_test WHERE user_id = ? AND "
+                                                   "test_id = ? AND quiz_title = ?"),
+                                    {userId, testId, quizTitle});
     return query.numRowsAffected();
 }
 
 void RecordStore::saveFavAnswer(const QString& userId, const QString& part, const QString& testId,
                                 const QString& questionTitle, const QString& displayTitle) {
-    QSqlQuery query =
-        prepare(m_connection, QStringLiteral("INSERT INTO fav_answers (user_id, part, test_id, question_title, "
-                                             "display_title, saved_ms, seq) VALUES (?, ?, ?, ?, ?, ?, "
-                                             "(SELECT COALESCE(MAX(seq), 0) + 1 FROM fav_answers)) "
-                                             "ON CONFLICT(user_id, part, test_id, question_title) DO UPDATE SET "
-                                             "display_title = excluded.display_title"));
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    query.addBindValue(testId);
-    query.addBindValue(questionTitle);
-    query.addBindValue(displayTitle);
-    query.addBindValue(nowMs());
-    run(query);
+    execute(m_connection,
+            QStringLiteral("INSERT INTO fav_answers (user_id, part, test_id, question_title, "
+                           "display_title, saved_ms, seq) VALUES (?, ?, ?, ?, ?, ?, "
+                           "(SELECT COALESCE(MAX(seq), 0) + 1 FROM fav_answers)) "
+                           "ON CONFLICT(user_id, part, test_id, question_title) DO UPDATE SET "
+                           "display_title = excluded.display_title"),
+            {userId, part, testId, questionTitle, displayTitle, nowMs()});
 }
 
 bool RecordStore::hasFavAnswer(const QString& userId, const QString& part, const QString& testId,
                                const QString& questionTitle) const {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("SELECT 1 FROM fav_answers WHERE user_id = ? AND part = ? "
-                                                           "AND test_id = ? AND question_title = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    query.addBindValue(testId);
-    query.addBindValue(questionTitle);
-    run(query);
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT 1 FROM fav_answers WHERE user_id = ? AND part = ? "
+                                             "AND test_id = ? AND question_title = ?"),
+                              {userId, part, testId, questionTitle});
     return query.next();
 }
 
 bool RecordStore::deleteFavAnswer(const QString& userId, const QString& part, const QString& testId,
                                   const QString& questionTitle) {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM fav_answers WHERE user_id = ? AND part = ? "
-                                                           "AND test_id = ? AND question_title = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    query.addBindValue(testId);
-    query.addBindValue(questionTitle);
-    run(query);
+    const QSqlQuery query = execute(m_connection,
+                                    QStringLiteral("DELETE FROM fav_answers WHERE user_id = ? AND part = ? "
+                                                   "AND test_id = ? AND question_title = ?"),
+                                    {userId, part, testId, questionTitle});
     return query.numRowsAffected() > 0;
 }
 
 QList<FavGroup> RecordStore::favGroups(const QString& userId, const QString& part) const {
     // Groups in the order their first answer was saved; answers within a group in saving order.
-    QSqlQuery query =
-        prepare(m_connection, QStringLiteral("SELECT f.test_id, f.question_title, f.display_title FROM fav_answers f "
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT f.test_id, f.question_title, f.display_title FROM fav_answers f "
                                              "JOIN (SELECT test_id, MIN(seq) AS first_seq FROM fav_answers "
                                              "WHERE user_id = ? AND part = ? GROUP BY test_id) g "
                                              "ON g.test_id = f.test_id WHERE f.user_id = ? AND f.part = ? "
-                                             "ORDER BY g.first_seq, f.seq"));
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    query.addBindValue(userId);
-    query.addBindValue(part);
-    run(query);
+                                             "ORDER BY g.first_seq, f.seq"),
+                              {userId, part, userId, part});
     QList<FavGroup> groups;
     while (query.next()) {
         const QString docId = query.value(0).toString();
@@ -340,32 +297,24 @@ QList<FavGroup> RecordStore::favGroups(const QString& userId, const QString& par
 
 bool RecordStore::saveWord(const QString& userId, const QString& word, const QString& displayName,
                            const QString& picture) {
-    QSqlQuery query =
-        prepare(m_connection, QStringLiteral("INSERT OR IGNORE INTO saved_words (user_id, word, display_name, picture, "
-                                             "saved_ms, seq) VALUES (?, ?, ?, ?, ?, "
-                                             "(SELECT COALESCE(MAX(seq), 0) + 1 FROM saved_words))"));
-    query.addBindValue(userId);
-    query.addBindValue(word);
-    query.addBindValue(displayName);
-    query.addBindValue(picture);
-    query.addBindValue(nowMs());
-    run(query);
+    const QSqlQuery query =
+        execute(m_connection,
+                QStringLiteral("INSERT OR IGNORE INTO saved_words (user_id, word, display_name, picture, "
+                               "saved_ms, seq) VALUES (?, ?, ?, ?, ?, "
+                               "(SELECT COALESCE(MAX(seq), 0) + 1 FROM saved_words))"),
+                {userId, word, displayName, picture, nowMs()});
     return query.numRowsAffected() > 0;
 }
 
 bool RecordStore::deleteWord(const QString& userId, const QString& word) {
-    QSqlQuery query = prepare(m_connection, QStringLiteral("DELETE FROM saved_words WHERE user_id = ? AND word = ?"));
-    query.addBindValue(userId);
-    query.addBindValue(word);
-    run(query);
+    const QSqlQuery query =
+        execute(m_connection, QStringLiteral("DELETE FROM saved_words WHERE user_id = ? AND word = ?"), {userId, word});
     return query.numRowsAffected() > 0;
 }
 
 QStringList RecordStore::savedWords(const QString& userId) const {
     QSqlQuery query =
-        prepare(m_connection, QStringLiteral("SELECT word FROM saved_words WHERE user_id = ? ORDER BY seq"));
-    query.addBindValue(userId);
-    run(query);
+        execute(m_connection, QStringLiteral("SELECT word FROM saved_words WHERE user_id = ? ORDER BY seq"), {userId});
     QStringList words;
     while (query.next()) {
         words.append(query.value(0).toString());

@@ -74,6 +74,10 @@ private:
     QString m_connection;
     QString nextTimestamp(const QString& table, const QString& userId, const QString& testId, const QString& third,
                           const QString& thirdColumn) const;
+    // Saves one attempt or quiz-from-test record; `third` goes into thirdColumn. Returns the new timestamp.
+    QString saveRecord(const QString& table, const QString& thirdColumn, const QString& userId, const QString& testId,
+                       const QString& third, const QByteArray& answer, const QByteArray& score,
+                       const QByteArray& timeUse);
 };
 
 } // namespace kobalin::service
