@@ -265,6 +265,49 @@ QString explanationBlock(const QString& english, const QString& thai) {
     return QStringLiteral("Explanation: ") + english + br + QStringLiteral("อธิบาย: ") + thai;
 }
 
+// The script of a spoken question and its translation, each followed by a blank line.
+QString scriptBlock(const QStringList& script, const QStringList& scriptThai) {
+    return QStringLiteral("Script:") + br + script.join(br) + br + br + QStringLiteral("คำแปล:") + br +
+           scriptThai.join(br) + br + br;
+}
+
+// The recipe of a document picture: the lines as written, or their Thai translation.
+QJsonObject documentRecipe(const QString& docType, const QStringList& lines, bool thai) {
+    QJsonObject recipe{{QStringLiteral("kind"), QStringLiteral("document")},
+                       {QStringLiteral("docType"), docType},
+                       {QStringLiteral("lines"), QJsonArray::fromStringList(lines)}};
+    if (thai) {
+        recipe.insert(QStringLiteral("thai"), true);
+    }
+    return recipe;
+}
+
+// The media key of a media address (the part after "/media/").
+QString mediaKeyOf(const QString& url) {
+    return url.mid(url.indexOf(QStringLiteral("/media/")) + 7);
+}
+
+// Listening questions whose four choices are only heard: the choices read "Choice A" ... "Choice D".
+void setHeardChoices(QuestionItem& question) {
+    for (int i = 0; i < 4; ++i) {
+        question.choices[i] = QStringLiteral("Choice %1").arg(letters.at(i));
+    }
+}
+
+// A question built from a template question: its text, choices and correct answer.
+QuestionItem questionFrom(const TemplateQuestion& tq, const QString& contentId, int number) {
+    QuestionItem question;
+    question.contentId = contentId;
+    question.number = number;
+    question.quizQuestion = tq.text;
+    for (int i = 0; i < 4; ++i) {
+        question.choices[i] = tq.choices.at(i);
+    }
+    question.correctIndex = tq.correct + 1;
+    question.correctChoice = choiceLine(tq.correct, tq.choices.at(tq.correct));
+    return question;
+}
+
 QList<int> range(int from, int count) {
     QList<int> items;
     for (int i = 0; i < count; ++i) {
@@ -273,11 +316,26 @@ QList<int> range(int from, int count) {
     return items;
 }
 
+// Pairs each item with the same filler index.
+QList<QPair<int, int>> withFiller(const QList<int>& items, int filler) {
+    QList<QPair<int, int>> picks;
+    for (const int item : items) {
+        picks.append({item, filler});
+    }
+    return picks;
+}
+
+// An empty section of a part, named and directed as the part is.
+SectionItem partSection(const QString& contentId, int part) {
+    SectionItem section;
+    section.id = contentId;
+    section.name = QStringLiteral("Part %1").arg(part);
+    section.direction = QString::fromUtf8(partInfo[part].direction);
+    return section;
+}
+
 SectionItem mergeSections(const QList<SectionItem>& sections, const QString& id, int part) {
-    SectionItem merged;
-    merged.id = id;
-    merged.name = QStringLiteral("Part %1").arg(part);
-    merged.direction = QString::fromUtf8(partInfo[part].direction);
+    SectionItem merged = partSection(id, part);
     for (const SectionItem& section : sections) {
         merged.questions.append(section.questions);
     }
@@ -393,9 +451,7 @@ QList<SectionItem> ContentBuilder::photoSections(const QString& contentId, int f
                                             {QStringLiteral("background"), scene.value(QStringLiteral("background"))},
                                             {QStringLiteral("draw"), scene.value(QStringLiteral("draw"))}});
         question.quizQuestion = QStringLiteral("Look at the picture and choose the statement that best describes it.");
-        for (int i = 0; i < 4; ++i) {
-            question.choices[i] = QStringLiteral("Choice %1").arg(letters.at(i));
-        }
+        setHeardChoices(question);
         question.correctIndex = correct + 1;
         question.correctChoice = choiceLine(correct, statements.at(correct));
 
@@ -414,8 +470,7 @@ QList<SectionItem> ContentBuilder::photoSections(const QString& contentId, int f
         const QString key = audioKey(contentId, QStringLiteral("q") + pad3(number));
         question.questionAudio = media(key, audioRecipe(parts));
         question.answerScript =
-            QStringLiteral("Script:") + br + script.join(br) + br + br + QStringLiteral("คำแปล:") + br +
-            scriptThai.join(br) + br + br +
+            scriptBlock(script, scriptThai) +
             explanationBlock(QStringLiteral("The picture shows this scene: %1 Statement (%2) describes it; the other "
                                             "statements mention actions or objects that are not in the picture.")
                                  .arg(statements.at(correct))
@@ -426,11 +481,7 @@ QList<SectionItem> ContentBuilder::photoSections(const QString& contentId, int f
                                  .arg(letters.at(correct)));
 
         if (sections.isEmpty() || sections.last().questions.size() >= perSection) {
-            SectionItem section;
-            section.id = contentId;
-            section.name = QStringLiteral("Part 1");
-            section.direction = QString::fromUtf8(partInfo[1].direction);
-            sections.append(section);
+            sections.append(partSection(contentId, 1));
         }
         sections.last().questions.append(question);
         ++number;
@@ -466,9 +517,7 @@ QList<SectionItem> ContentBuilder::responseSections(const QString& contentId, in
         question.contentId = contentId;
         question.number = number;
         question.quizQuestion = QStringLiteral("Mark your answer on your answer sheet.");
-        for (int i = 0; i < 4; ++i) {
-            question.choices[i] = QStringLiteral("Choice %1").arg(letters.at(i));
-        }
+        setHeardChoices(question);
         question.correctIndex = correct + 1;
         question.correctChoice = choiceLine(correct, answers.at(correct));
         const bool womanAsks = number % 2 == 0;
@@ -485,8 +534,7 @@ QList<SectionItem> ContentBuilder::responseSections(const QString& contentId, in
         }
         question.questionAudio = media(audioKey(contentId, QStringLiteral("q") + pad3(number)), audioRecipe(parts));
         question.answerScript =
-            QStringLiteral("Script:") + br + script.join(br) + br + br + QStringLiteral("คำแปล:") + br +
-            scriptThai.join(br) + br + br +
+            scriptBlock(script, scriptThai) +
             explanationBlock(QStringLiteral("The question asks \"%1\" Only (%2) answers it; the other responses "
                                             "answer a different kind of question.")
                                  .arg(en(entry.value(QStringLiteral("q"))))
@@ -497,11 +545,7 @@ QList<SectionItem> ContentBuilder::responseSections(const QString& contentId, in
                                  .arg(letters.at(correct)));
 
         if (sections.isEmpty() || sections.last().questions.size() >= sizes.value(sections.size() - 1, 1000)) {
-            SectionItem section;
-            section.id = contentId;
-            section.name = QStringLiteral("Part 2");
-            section.direction = QString::fromUtf8(partInfo[2].direction);
-            sections.append(section);
+            sections.append(partSection(contentId, 2));
         }
         sections.last().questions.append(question);
         ++number;
@@ -549,24 +593,12 @@ QList<SectionItem> ContentBuilder::talkSections(const QString& contentId, int pa
         const QString key = audioKey(contentId, QStringLiteral("q%1-%2").arg(pad3(number), pad3(last)));
         const QString audio = media(key, audioRecipe(parts));
 
-        SectionItem section;
-        section.id = contentId;
-        section.name = QStringLiteral("Part %1").arg(part);
-        section.direction = QString::fromUtf8(partInfo[part].direction);
+        SectionItem section = partSection(contentId, part);
         for (qsizetype q = 0; q < built.size(); ++q) {
             const TemplateQuestion& tq = built.at(q);
-            QuestionItem question;
-            question.contentId = contentId;
-            question.number = number + static_cast<int>(q);
-            question.quizQuestion = tq.text;
-            for (int i = 0; i < 4; ++i) {
-                question.choices[i] = tq.choices.at(i);
-            }
-            question.correctIndex = tq.correct + 1;
-            question.correctChoice = choiceLine(tq.correct, tq.choices.at(tq.correct));
+            QuestionItem question = questionFrom(tq, contentId, number + static_cast<int>(q));
             question.questionAudio = audio;
-            question.answerScript = QStringLiteral("Script:") + br + script.join(br) + br + br +
-                                    QStringLiteral("คำแปล:") + br + scriptThai.join(br) + br + br +
+            question.answerScript = scriptBlock(script, scriptThai) +
                                     QStringLiteral("%1. %2").arg(question.title(), tq.text) + br +
                                     QStringLiteral("คำถาม: ") + tq.textThai + br + QStringLiteral("คำตอบ: ") +
                                     question.correctChoice + QStringLiteral(" (") + tq.choicesThai.at(tq.correct) +
@@ -613,12 +645,8 @@ QList<SectionItem> ContentBuilder::sentenceSections(const QString& contentId, in
                                 QStringLiteral("คำแปล: ") + entry.value(QStringLiteral("th")).toString() + br + br +
                                 explanationBlock(english, thai);
         if (sections.isEmpty() || sections.last().questions.size() >= perSection) {
-            SectionItem section;
-            section.id = contentId;
-            section.name = QStringLiteral("Part 5");
-            section.direction = QString::fromUtf8(partInfo[5].direction);
-            sections.append(section);
-            question.questionDescription = section.direction;
+            sections.append(partSection(contentId, 5));
+            question.questionDescription = sections.last().direction;
         }
         sections.last().questions.append(question);
         ++number;
@@ -650,19 +678,10 @@ QList<SectionItem> ContentBuilder::completionSections(const QString& contentId, 
         }
         const QString docType = passage.value(QStringLiteral("type")).toString();
         const QString picture = media(QStringLiteral("image/passage/%1-%2.png").arg(contentId, pad3(number)),
-                                      QJsonObject{{QStringLiteral("kind"), QStringLiteral("document")},
-                                                  {QStringLiteral("docType"), docType},
-                                                  {QStringLiteral("lines"), QJsonArray::fromStringList(lines)}});
+                                      documentRecipe(docType, lines, false));
         const QString thaiPicture =
-            media(QStringLiteral("image/passage/%1-th.png").arg(passageId),
-                  QJsonObject{{QStringLiteral("kind"), QStringLiteral("document")},
-                              {QStringLiteral("docType"), docType},
-                              {QStringLiteral("thai"), true},
-                              {QStringLiteral("lines"), QJsonArray::fromStringList(thaiLines)}});
-        SectionItem section;
-        section.id = contentId;
-        section.name = QStringLiteral("Part 6");
-        section.direction = QString::fromUtf8(partInfo[6].direction);
+            media(QStringLiteral("image/passage/%1-th.png").arg(passageId), documentRecipe(docType, thaiLines, true));
+        SectionItem section = partSection(contentId, 6);
         for (int b = 0; b < 4; ++b) {
             const QJsonObject blank = blanks.at(b).toObject();
             const QJsonArray choices = blank.value(QStringLiteral("c")).toArray();
@@ -730,38 +749,20 @@ QList<SectionItem> ContentBuilder::passageSections(const QString& contentId, int
                 thaiLines.append(fill(line.toString(), filled.thai));
             }
             const QString base = QStringLiteral("image/passage/%1-%2-%3").arg(templateId, fillerTag).arg(d + 1);
-            pictures[d] = media(base + QStringLiteral(".png"),
-                                QJsonObject{{QStringLiteral("kind"), QStringLiteral("document")},
-                                            {QStringLiteral("docType"), docType},
-                                            {QStringLiteral("lines"), QJsonArray::fromStringList(lines)}});
-            thaiPictures[d] = media(base + QStringLiteral("-th.png"),
-                                    QJsonObject{{QStringLiteral("kind"), QStringLiteral("document")},
-                                                {QStringLiteral("docType"), docType},
-                                                {QStringLiteral("thai"), true},
-                                                {QStringLiteral("lines"), QJsonArray::fromStringList(thaiLines)}});
+            pictures[d] = media(base + QStringLiteral(".png"), documentRecipe(docType, lines, false));
+            thaiPictures[d] = media(base + QStringLiteral("-th.png"), documentRecipe(docType, thaiLines, true));
         }
         QString refersTo = QStringLiteral("the following ") + docTypes.join(QStringLiteral(" and "));
         if (docTypes.size() == 3) {
             refersTo =
                 QStringLiteral("the following %1, %2 and %3").arg(docTypes.at(0), docTypes.at(1), docTypes.at(2));
         }
-        SectionItem section;
-        section.id = contentId;
-        section.name = QStringLiteral("Part 7");
-        section.direction = QString::fromUtf8(partInfo[7].direction);
+        SectionItem section = partSection(contentId, 7);
         const int last = number + static_cast<int>(questions.size()) - 1;
         for (qsizetype q = 0; q < questions.size(); ++q) {
             const TemplateQuestion tq =
                 templateQuestion(templ, questions.at(q).toObject(), filled, contentId + QString::number(number + q));
-            QuestionItem question;
-            question.contentId = contentId;
-            question.number = number + static_cast<int>(q);
-            question.quizQuestion = tq.text;
-            for (int i = 0; i < 4; ++i) {
-                question.choices[i] = tq.choices.at(i);
-            }
-            question.correctIndex = tq.correct + 1;
-            question.correctChoice = choiceLine(tq.correct, tq.choices.at(tq.correct));
+            QuestionItem question = questionFrom(tq, contentId, number + static_cast<int>(q));
             question.answerScript = QStringLiteral("Answer: ") + question.correctChoice + br +
                                     QStringLiteral("คำถาม: ") + tq.textThai + br + QStringLiteral("คำตอบ: ") +
                                     tq.choicesThai.at(tq.correct) + br + br + explanationBlock(tq.why, tq.whyThai);
@@ -781,34 +782,34 @@ QList<SectionItem> ContentBuilder::passageSections(const QString& contentId, int
     return sections;
 }
 
+TestItem ContentBuilder::testWithCover(int testNumber, const QString& prefix, const QString& section,
+                                       const QString& detailsPath) {
+    TestItem test;
+    test.id = QStringLiteral("%1-Test-%2").arg(prefix).arg(testNumber, 2, 10, QLatin1Char('0'));
+    test.section = section;
+    test.displayTitle = QStringLiteral("%1 ชุดที่ %2").arg(section).arg(testNumber);
+    test.index = testNumber;
+    test.detailsLink = m_legacyBase + detailsPath + test.id;
+    test.pdfLink = nilText;
+    test.imageLink =
+        media(QStringLiteral("image/cover/%1.png").arg(test.id),
+              QJsonObject{
+                  {QStringLiteral("kind"), QStringLiteral("cover")},
+                  {QStringLiteral("title"), QStringLiteral("%1 Test %2").arg(section).arg(testNumber)},
+                  {QStringLiteral("subtitle"), QStringLiteral("ข้อสอบ %1 ชุดที่ %2 · 100 ข้อ").arg(section).arg(testNumber)},
+                  {QStringLiteral("section"), test.section}});
+    return test;
+}
+
 TestItem ContentBuilder::listeningTest(int testNumber) {
     const int t = testNumber - 1;
-    TestItem test;
-    test.id = QStringLiteral("LC-Test-%1").arg(testNumber, 2, 10, QLatin1Char('0'));
-    test.section = QStringLiteral("Listening");
-    test.displayTitle = QStringLiteral("Listening ชุดที่ %1").arg(testNumber);
-    test.index = testNumber;
-    test.detailsLink = m_legacyBase + QStringLiteral("/addNewListeningRealTest/") + test.id;
-    test.pdfLink = nilText;
-    test.imageLink = media(
-        QStringLiteral("image/cover/%1.png").arg(test.id),
-        QJsonObject{{QStringLiteral("kind"), QStringLiteral("cover")},
-                    {QStringLiteral("title"), QStringLiteral("Listening Test %1").arg(testNumber)},
-                    {QStringLiteral("subtitle"), QStringLiteral("ข้อสอบ Listening ชุดที่ %1 · 100 ข้อ").arg(testNumber)},
-                    {QStringLiteral("section"), test.section}});
+    TestItem test = testWithCover(testNumber, QStringLiteral("LC"), QStringLiteral("Listening"),
+                                  QStringLiteral("/addNewListeningRealTest/"));
 
-    QList<QPair<int, int>> conversations;
-    for (int i = 0; i < 13; ++i) {
-        conversations.append({i, t});
-    }
-    QList<QPair<int, int>> talks;
-    for (int i = 0; i < 10; ++i) {
-        talks.append({i, t});
-    }
     test.sections = photoSections(test.id, 1, range(t * 6, 6), 6);
     test.sections += responseSections(test.id, 7, range(t * 25, 25), {8, 7, 10});
-    test.sections += talkSections(test.id, 3, 32, m_conversations, conversations);
-    test.sections += talkSections(test.id, 4, 71, m_talks, talks);
+    test.sections += talkSections(test.id, 3, 32, m_conversations, withFiller(range(0, 13), t));
+    test.sections += talkSections(test.id, 4, 71, m_talks, withFiller(range(0, 10), t));
 
     // The programme: opening words, each part's directions, then every clip with time to answer.
     QJsonArray programme{speech(QStringLiteral("n"),
@@ -829,9 +830,7 @@ TestItem ContentBuilder::listeningTest(int testNumber) {
                 continue; // a conversation or talk plays once for its three questions
             }
             previousAudio = question.questionAudio;
-            const QString key =
-                question.questionAudio.mid(question.questionAudio.indexOf(QStringLiteral("/media/")) + 7);
-            programme.append(clip(key, part <= 2 ? 3000 : 5000));
+            programme.append(clip(mediaKeyOf(question.questionAudio), part <= 2 ? 3000 : 5000));
         }
     }
     programme.append(speech(QStringLiteral("n"), QStringLiteral("This is the end of the Listening test."), 500));
@@ -841,20 +840,9 @@ TestItem ContentBuilder::listeningTest(int testNumber) {
 
 TestItem ContentBuilder::readingTest(int testNumber) {
     const int t = testNumber - 1;
-    TestItem test;
-    test.id = QStringLiteral("RC-Test-%1").arg(testNumber, 2, 10, QLatin1Char('0'));
-    test.section = QStringLiteral("Reading");
-    test.displayTitle = QStringLiteral("Reading ชุดที่ %1").arg(testNumber);
-    test.index = testNumber;
-    test.detailsLink = m_legacyBase + QStringLiteral("/addNewReading/") + test.id;
-    test.pdfLink = nilText;
+    TestItem test =
+        testWithCover(testNumber, QStringLiteral("RC"), QStringLiteral("Reading"), QStringLiteral("/addNewReading/"));
     test.soundLink = nilText;
-    test.imageLink =
-        media(QStringLiteral("image/cover/%1.png").arg(test.id),
-              QJsonObject{{QStringLiteral("kind"), QStringLiteral("cover")},
-                          {QStringLiteral("title"), QStringLiteral("Reading Test %1").arg(testNumber)},
-                          {QStringLiteral("subtitle"), QStringLiteral("ข้อสอบ Reading ชุดที่ %1 · 100 ข้อ").arg(testNumber)},
-                          {QStringLiteral("section"), test.section}});
     test.sections = sentenceSections(test.id, 1, range(t * 30, 30), 5);
     test.sections += completionSections(test.id, 31, range(t * 4, 4));
 
@@ -867,17 +855,8 @@ TestItem ContentBuilder::readingTest(int testNumber) {
     if (singles.size() < 10 || doubles.size() < 2 || triples.size() < 3) {
         contentError(QStringLiteral("Part 7 needs ten single, two double and three triple passage sets"));
     }
-    QList<QPair<int, int>> picks;
-    for (int i = 0; i < 10; ++i) {
-        picks.append({singles.at(i), t});
-    }
-    for (int i = 0; i < 2; ++i) {
-        picks.append({doubles.at(i), t});
-    }
-    for (int i = 0; i < 3; ++i) {
-        picks.append({triples.at(i), t});
-    }
-    test.sections += passageSections(test.id, 47, picks);
+    test.sections +=
+        passageSections(test.id, 47, withFiller(singles.mid(0, 10) + doubles.mid(0, 2) + triples.mid(0, 3), t));
 
     int count = 0;
     for (const SectionItem& section : test.sections) {
@@ -938,8 +917,7 @@ QuizItem ContentBuilder::quiz(int part, int number) {
                 continue;
             }
             previous = question.questionAudio;
-            const QString key =
-                question.questionAudio.mid(question.questionAudio.indexOf(QStringLiteral("/media/")) + 7);
+            const QString key = mediaKeyOf(question.questionAudio);
             withDirection.append(clip(key, 3000));
             noDirection.append(clip(key, 3000));
         }

@@ -28,6 +28,8 @@ private:
     TestItem listeningTest(int testNumber);
     TestItem readingTest(int testNumber);
     QuizItem quiz(int part, int number);
+    // A test's catalogue entry and cover picture, without sections: identifier <prefix>-Test-NN.
+    TestItem testWithCover(int testNumber, const QString& prefix, const QString& section, const QString& detailsPath);
 
     // One part's sections; `first` is the number of its first question, `contentId` the test or quiz id.
     QList<SectionItem> photoSections(const QString& contentId, int first, const QList<int>& items, int perSection);
