@@ -57,7 +57,6 @@ public:
     bool firstPlay() const { return m_firstPlay; }
     QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
     int speedIndex() const { return m_speedIndex; }
-    AudioPlayer* player() const { return m_player.get(); }
 
     // The start dialog's "เริ่มทำข้อสอบ": plays at the chosen speed.
     Q_INVOKABLE void startFromDialog();

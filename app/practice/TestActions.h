@@ -24,8 +24,6 @@ public:
     Q_INVOKABLE void startFullTest(bool resuming);
     // The answer key: every question with its answer, nothing submitted.
     Q_INVOKABLE void readAnswerKey();
-    // A test taken as a series of small quizzes.
-    Q_INVOKABLE void takeAsQuizzes();
 
 private:
     TestAndQuizProvider* m_store;
