@@ -4,42 +4,46 @@
 
 namespace kobalin::service {
 
-const TestItem* Catalog::findTest(const QString& id) const {
-    for (const TestItem& test : tests) {
-        if (test.id == id) {
-            return &test;
+namespace {
+
+// The first item with the identifier, or nullptr.
+template <typename Item> const Item* findById(const QList<Item>& items, const QString& id) {
+    for (const Item& item : items) {
+        if (item.id == id) {
+            return &item;
         }
     }
     return nullptr;
+}
+
+// The items whose member equals the value, in catalogue order.
+template <typename Item, typename Value>
+QList<const Item*> itemsWhere(const QList<Item>& items, Value Item::*member, const Value& value) {
+    QList<const Item*> found;
+    for (const Item& item : items) {
+        if (item.*member == value) {
+            found.append(&item);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+const TestItem* Catalog::findTest(const QString& id) const {
+    return findById(tests, id);
 }
 
 const QuizItem* Catalog::findQuiz(const QString& id) const {
-    for (const QuizItem& quiz : quizzes) {
-        if (quiz.id == id) {
-            return &quiz;
-        }
-    }
-    return nullptr;
+    return findById(quizzes, id);
 }
 
 QList<const TestItem*> Catalog::testsOf(const QString& section) const {
-    QList<const TestItem*> found;
-    for (const TestItem& test : tests) {
-        if (test.section == section) {
-            found.append(&test);
-        }
-    }
-    return found;
+    return itemsWhere(tests, &TestItem::section, section);
 }
 
 QList<const QuizItem*> Catalog::quizzesOf(int part) const {
-    QList<const QuizItem*> found;
-    for (const QuizItem& quiz : quizzes) {
-        if (quiz.part == part) {
-            found.append(&quiz);
-        }
-    }
-    return found;
+    return itemsWhere(quizzes, &QuizItem::part, part);
 }
 
 const QuestionItem* Catalog::findQuestion(const QString& id, const QString& title) const {
