@@ -47,4 +47,9 @@ private:
     Handler m_pages;
 };
 
+// A handler that calls a member function of an API object, for registering its routes.
+template <typename Api> HttpFrontend::Handler memberHandler(Api* api, Reply (Api::*method)(const ApiRequest&)) {
+    return [api, method](const ApiRequest& request) { return (api->*method)(request); };
+}
+
 } // namespace kobalin::service

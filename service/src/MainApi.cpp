@@ -146,9 +146,7 @@ MainApi::MainApi(const Catalog& catalog, RecordStore& store, ContentKeys keys)
     : m_catalog(catalog), m_store(store), m_keys(std::move(keys)) {}
 
 void MainApi::registerRoutes(HttpFrontend& frontend) {
-    auto bind = [this](Reply (MainApi::*method)(const ApiRequest&)) {
-        return [this, method](const ApiRequest& request) { return (this->*method)(request); };
-    };
+    auto bind = [this](Reply (MainApi::*method)(const ApiRequest&)) { return memberHandler(this, method); };
     frontend.routePost(QStringLiteral("/v2/login"), bind(&MainApi::login));
     frontend.routePost(QStringLiteral("/v2/admin/get-user-custom"), bind(&MainApi::verifySession));
     frontend.routePostPrefix(v2 + QStringLiteral("/test/test-title/"), bind(&MainApi::testTitles));

@@ -18,9 +18,7 @@ Reply statusList(const QString& status) {
 WebApi::WebApi(const Vocabulary& vocabulary, RecordStore& store) : m_vocabulary(vocabulary), m_store(store) {}
 
 void WebApi::registerRoutes(HttpFrontend& frontend) {
-    auto bind = [this](Reply (WebApi::*method)(const ApiRequest&)) {
-        return [this, method](const ApiRequest& request) { return (this->*method)(request); };
-    };
+    auto bind = [this](Reply (WebApi::*method)(const ApiRequest&)) { return memberHandler(this, method); };
     frontend.routePost(QStringLiteral("/api/app/toeic-vocab"),
                        [this](const ApiRequest& request) { return listTitles(request, true); });
     frontend.routePost(QStringLiteral("/api/app/oxford-vocab"),
