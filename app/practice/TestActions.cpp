@@ -33,8 +33,4 @@ void TestActions::readAnswerKey() {
     m_store->setIsResuming(false);
 }
 
-void TestActions::takeAsQuizzes() {
-    m_store->setActionType(ActionType::quizFromTest);
-}
-
 } // namespace kobalin
