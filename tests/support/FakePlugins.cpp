@@ -23,11 +23,13 @@ QCoro::Task<std::optional<QString>> FakePreferences::read(QString key) {
 }
 
 QCoro::Task<> FakePreferences::write(QString key, QString value) {
+    operations << QStringLiteral("write ") + key;
     co_await laterTurn();
     values.insert(key, value);
 }
 
 QCoro::Task<> FakePreferences::remove(QString key) {
+    operations << QStringLiteral("remove ") + key;
     co_await laterTurn();
     values.remove(key);
 }

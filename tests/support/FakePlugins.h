@@ -17,6 +17,7 @@ struct CallLog {
     QStringList calls;
 };
 
+// In-memory preferences that also record every write and removal in order, as "write key" / "remove key".
 class FakePreferences : public Plugin, public PreferenceStore {
 public:
     FakePreferences() : Plugin(QStringLiteral("fake preferences")) {}
@@ -25,6 +26,7 @@ public:
     QCoro::Task<> remove(QString key) override;
 
     QMap<QString, QString> values;
+    QStringList operations;
 };
 
 class FakeLinkLauncher : public Plugin, public LinkLauncher {

@@ -1,7 +1,7 @@
 // A full pairing through the reference service: the panel opens its room on the service's relay, the service's
 // phone command sends a user into that room, and the panel stores the user, registers, and returns home.
+#include "FakePlugins.h"
 #include "LogCapture.h"
-#include "RecordingPreferences.h"
 #include "ReferenceServiceProcess.h"
 #include "session/CheckUserService.h"
 #include "session/DesktopPairing.h"
@@ -14,8 +14,8 @@
 #include <QTest>
 
 using namespace kobalin;
+using kobalin::test::FakePreferences;
 using kobalin::test::LogCapture;
-using kobalin::test::RecordingPreferences;
 using kobalin::test::ReferenceServiceProcess;
 
 namespace {
@@ -40,7 +40,7 @@ int pairFromPhone(quint16 port, const QString& code) {
 }
 
 struct PairingRun {
-    RecordingPreferences store;
+    FakePreferences store;
     ServerVariable server;
     DesktopPairing pairing;
     QSignalSpy home{&pairing, &DesktopPairing::returnHome};

@@ -81,7 +81,7 @@ Item {
         }
 
         function init() {
-            preferences.clear();
+            fakes.reset({});
             TestAndQuizProvider.clearUserAnswer();
             TestAndQuizProvider.testStatus = TestStatus.TestStatus.newTest;
             TestAndQuizProvider.actionType = ActionType.ActionType.test;
@@ -169,7 +169,7 @@ Item {
             mouseClick(choiceRows(page)[2]);
             compare(TestAndQuizProvider.userAnswers, [{ title: "Question 5", choiceIndex: 3 }]);
             compare(TestAndQuizProvider.userScores, [{ title: "Question 5", score: 0 }]);
-            tryVerify(() => preferences.value("testCache").indexOf('"realTestUserAnswer":[{"title":"Question 5","choiceIndex":3}]') >= 0);
+            tryVerify(() => (fakes.values().testCache || "").indexOf('"realTestUserAnswer":[{"title":"Question 5","choiceIndex":3}]') >= 0);
         }
 
         function test_keysChooseOnTheFocusedQuestion() {
@@ -188,7 +188,7 @@ Item {
             mouseClick(choiceRows(page)[0]);
             compare(TestAndQuizProvider.userAnswers.length, 1);
             wait(50);
-            compare(preferences.value("testCache"), "");
+            compare((fakes.values().testCache || ""), "");
         }
 
         function test_answersShownIgnoreTaps() {
@@ -240,7 +240,7 @@ Item {
         function test_methodDialogOffersResumeOnlyForItsTest(data) {
             TestAndQuizProvider.cachedTest = TestAndQuizProvider.cachedTest; // keep whatever an earlier case read
             if (data.record !== "")
-                preferences.setValue("testCache", JSON.stringify({ title: data.record, realTestUserAnswer: [], timeRemain: "" }));
+                fakes.set("testCache", JSON.stringify({ title: data.record, realTestUserAnswer: [], timeRemain: "" }));
             const detail = createTemporaryObject(detailComponent, window);
             detail.takeTest();
             const dialog = findChild(detail, "methodDialog");

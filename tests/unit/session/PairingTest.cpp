@@ -1,8 +1,8 @@
 // The pairing panel's rules: the code and its QR text, the countdown, the messages on the pairing socket when a
 // code is created, renewed or left, and what a message relayed from the phone does to the stored identity.
+#include "FakePlugins.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
-#include "RecordingPreferences.h"
 #include "RelayStub.h"
 #include "session/DesktopPairing.h"
 #include "session/PreferenceKeys.h"
@@ -17,9 +17,9 @@
 #include <QTest>
 
 using namespace kobalin;
+using kobalin::test::FakePreferences;
 using kobalin::test::LogCapture;
 using kobalin::test::RawHttpServer;
-using kobalin::test::RecordingPreferences;
 using kobalin::test::RelayStub;
 
 namespace {
@@ -84,7 +84,7 @@ void PairingTest::codeIs126RandomDigits() {
 }
 
 void PairingTest::qrTextIsCompactWithKeysInOrder() {
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, QUrl()); // no socket: the code is still prepared and shown
     QCOMPARE(panel.pairing.loading(), true);
@@ -157,7 +157,7 @@ void PairingTest::qrDrawing() {
 }
 
 void PairingTest::countdownRunsOnceFrom60() {
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, QUrl());
     panel.pairing.fetchQRCode();
@@ -184,7 +184,7 @@ void PairingTest::countdownRunsOnceFrom60() {
 
 void PairingTest::openingCreatesTheRoom() {
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, relay.url());
     LogCapture log;
@@ -197,7 +197,7 @@ void PairingTest::openingCreatesTheRoom() {
 
 void PairingTest::renewalDeletesTheOldRoomThenCreatesTheNew() {
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, relay.url());
     panel.pairing.fetchQRCode();
@@ -220,7 +220,7 @@ void PairingTest::renewalDeletesTheOldRoomThenCreatesTheNew() {
 
 void PairingTest::backDeletesTheRoomThenClosesAndIgnoresLaterMessages() {
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, relay.url());
     panel.pairing.fetchQRCode();
@@ -256,7 +256,7 @@ void PairingTest::rejectedMessagesStoreNothing_data() {
 void PairingTest::rejectedMessagesStoreNothing() {
     QFETCH(QString, message);
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     RawHttpServer http;
     Panel panel(&store, http, relay.url());
     panel.pairing.fetchQRCode();
@@ -273,7 +273,7 @@ void PairingTest::rejectedMessagesStoreNothing() {
 
 void PairingTest::userMessageSignsIn() {
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     store.values.insert(prefkey::testCache, "{}");
     RawHttpServer http;
     http.respond(200, R"([{"sessionToken":"tok-secret-4"}])");
@@ -301,7 +301,7 @@ void PairingTest::userMessageSignsIn() {
 
 void PairingTest::failedRegistrationLeavesNoUser() {
     RelayStub relay;
-    RecordingPreferences store;
+    FakePreferences store;
     store.values.insert(prefkey::userSession, "earlier");
     RawHttpServer http;
     http.respond(500, "{}");

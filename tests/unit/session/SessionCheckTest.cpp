@@ -1,7 +1,7 @@
 // Registration after pairing, session verification and the identity check, against a raw server on 127.0.0.1.
+#include "FakePlugins.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
-#include "RecordingPreferences.h"
 #include "session/CheckUserService.h"
 #include "session/LoginService.h"
 #include "session/PreferenceKeys.h"
@@ -10,9 +10,9 @@
 #include <QTest>
 
 using namespace kobalin;
+using kobalin::test::FakePreferences;
 using kobalin::test::LogCapture;
 using kobalin::test::RawHttpServer;
-using kobalin::test::RecordingPreferences;
 
 namespace {
 const QString timedOut = QStringLiteral("Fail : Login Time Out Please Login Again / ");
@@ -118,7 +118,7 @@ void SessionCheckTest::getUserId() {
     QFETCH(QByteArray, sentBody);
     RawHttpServer server;
     server.respond(200, R"({"status":"ok"})");
-    RecordingPreferences store;
+    FakePreferences store;
     if (userId != "-")
         store.values.insert(prefkey::userId, userId);
     if (session != "-")
@@ -134,7 +134,7 @@ void SessionCheckTest::getUserId() {
 void SessionCheckTest::registrationStoresTheToken() {
     RawHttpServer server;
     server.respond(200, R"([{"sessionToken":"tok-secret-2","other":1}])");
-    RecordingPreferences store;
+    FakePreferences store;
     store.values = {{prefkey::userId, "u-123456"}, {prefkey::userName, "สมชาย"}, {prefkey::userImage, "http://i/1"}};
     LogCapture log;
 
@@ -162,7 +162,7 @@ void SessionCheckTest::failedRegistrationRemovesTheUser() {
     QFETCH(QByteArray, body);
     RawHttpServer server;
     server.respond(status, body);
-    RecordingPreferences store;
+    FakePreferences store;
     store.values = {{prefkey::userId, "u-123456"},     {prefkey::userName, "สมชาย"}, {prefkey::userImage, "http://i/1"},
                     {prefkey::userSession, "earlier"}, {prefkey::testId, "t-1"},     {prefkey::testCache, "{}"}};
     LogCapture log;

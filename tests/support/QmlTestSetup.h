@@ -1,0 +1,76 @@
+// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences and link
+// opener in a plug-in registry, and `fakes` in QML to read and fill them.
+#pragma once
+
+#include "FakePlugins.h"
+#include "platform/PluginRegistry.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace kobalin::test {
+
+// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard.
+class QmlFakes : public QObject {
+    Q_OBJECT
+public:
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links) : m_store(store), m_links(links) {}
+
+    // Starts a test case from these stored values, with no operations, links or clipboard text.
+    Q_INVOKABLE void reset(const QVariantMap& values) {
+        m_store.values.clear();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            m_store.values.insert(it.key(), it.value().toString());
+        m_store.operations.clear();
+        m_links.asked.clear();
+        m_links.launched.clear();
+        QGuiApplication::clipboard()->clear();
+    }
+    Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
+    Q_INVOKABLE QVariantMap values() const {
+        QVariantMap map;
+        for (auto it = m_store.values.begin(); it != m_store.values.end(); ++it)
+            map.insert(it.key(), it.value());
+        return map;
+    }
+    Q_INVOKABLE QStringList operations() const { return m_store.operations; }
+    Q_INVOKABLE QStringList launched() const {
+        QStringList links;
+        for (const QUrl& link : m_links.launched)
+            links << link.toString();
+        return links;
+    }
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+private:
+    FakePreferences& m_store;
+    FakeLinkLauncher& m_links;
+};
+
+class QmlTestSetup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
+        auto store = std::make_unique<FakePreferences>();
+        auto links = std::make_unique<FakeLinkLauncher>();
+        m_fakes = std::make_unique<QmlFakes>(*store, *links);
+        m_registry.registerPlugin(std::move(store));
+        m_registry.registerPlugin(std::move(links));
+        m_registry.attachTo(*engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
+    }
+
+private:
+    PluginRegistry m_registry;
+    std::unique_ptr<QmlFakes> m_fakes;
+};
+
+} // namespace kobalin::test
