@@ -33,4 +33,16 @@ void TestActions::readAnswerKey() {
     m_store->setIsResuming(false);
 }
 
+int TestActions::readingStartSeconds() const {
+    const TestCache record = m_store->cachedTest();
+    if (m_store->isResuming() && m_store->testPart() == TestPart::reading && !record.titleText().isEmpty() &&
+        !record.timeRemainText().isEmpty()) {
+        bool ok = false;
+        const int seconds = record.timeRemainText().toInt(&ok);
+        if (ok)
+            return seconds;
+    }
+    return fullReadingSeconds;
+}
+
 } // namespace kobalin

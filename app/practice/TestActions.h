@@ -25,6 +25,11 @@ public:
     // The answer key: every question with its answer, nothing submitted.
     Q_INVOKABLE void readAnswerKey();
 
+    // The Reading clock's starting value: the full 4500 seconds, or, for a resumed Reading test whose record
+    // kept them, the seconds left then.
+    Q_INVOKABLE int readingStartSeconds() const;
+    static constexpr int fullReadingSeconds = 4500;
+
 private:
     TestAndQuizProvider* m_store;
 };

@@ -10,16 +10,7 @@ Page {
     readonly property var test: TestAndQuizProvider.chosenTest
     readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
     // The Reading clock's starting value in seconds: the full time, or what the resume record kept.
-    readonly property int readingStartSeconds: {
-        const record = TestAndQuizProvider.cachedTest;
-        if (TestAndQuizProvider.isResuming && reading && record.title !== "" && record.timeRemain !== "") {
-            const seconds = parseInt(record.timeRemain, 10);
-            if (!isNaN(seconds))
-                return seconds;
-        }
-        return fullReadingSeconds;
-    }
-    readonly property int fullReadingSeconds: 4500
+    readonly property int readingStartSeconds: TestActions.readingStartSeconds()
 
     background: Rectangle { color: "white" }
 
@@ -54,7 +45,7 @@ Page {
     property var bar: null
 
     Component.onCompleted: {
-        TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(fullReadingSeconds * 1000);
+        TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(4500 * 1000);
         bar = page.reading ? readingBar.createObject(page, { secondsAllowed: readingStartSeconds })
                            : listeningBar.createObject(page, { links: test ? [test.soundLink] : [] });
     }

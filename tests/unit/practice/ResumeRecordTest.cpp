@@ -38,6 +38,8 @@ private slots:
     void unreadableRecordKeepsTheEarlierOne_data();
     void unreadableRecordKeepsTheEarlierOne();
     void actionsPrepareTheStore();
+    void readingClockStartsFromTheRecord_data();
+    void readingClockStartsFromTheRecord();
 };
 
 void ResumeRecordTest::tapsRewriteTheRecordFromTheStore() {
@@ -130,6 +132,36 @@ void ResumeRecordTest::actionsPrepareTheStore() {
     actions.readAnswerKey();
     QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);
     QVERIFY(store.userScores().isEmpty() && !store.isResuming());
+}
+
+void ResumeRecordTest::readingClockStartsFromTheRecord_data() {
+    QTest::addColumn<bool>("resuming");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("timeRemain");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("resumed with 1234 left") << true << int(TestPart::reading) << "1234" << 1234;
+    QTest::newRow("resumed, clock never ticked") << true << int(TestPart::reading) << "" << 4500;
+    QTest::newRow("new attempt") << false << int(TestPart::reading) << "1234" << 4500;
+    QTest::newRow("Listening test") << true << int(TestPart::listening) << "1234" << 4500;
+    QTest::newRow("unreadable seconds") << true << int(TestPart::reading) << "soon" << 4500;
+}
+
+void ResumeRecordTest::readingClockStartsFromTheRecord() {
+    QFETCH(bool, resuming);
+    QFETCH(int, part);
+    QFETCH(QString, timeRemain);
+    QFETCH(int, seconds);
+    TestAndQuizProvider store;
+    TestCache record;
+    record.title = "Reading Test 1";
+    record.timeRemain = timeRemain;
+    store.setCachedTest(record);
+    store.setIsResuming(resuming);
+    store.setTestPart(TestPart(part));
+    QCOMPARE(TestActions(&store).readingStartSeconds(), seconds);
+    ReadingClock clock;
+    clock.setSecondsAllowed(seconds);
+    QCOMPARE(clock.clockText(), seconds == 1234 ? QString("00:20:34") : QString("01:15:00"));
 }
 
 QTEST_MAIN(ResumeRecordTest)
