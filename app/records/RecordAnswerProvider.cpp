@@ -114,28 +114,26 @@ QCoro::Task<QJsonValue> RecordAnswerProvider::preference(const char* key) {
     co_return QJsonValue(*value);
 }
 
-QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(QJsonArray answers, QString part, QJsonArray scores,
-                                                             OrderedJson timeUse) {
+QCoro::Task<OrderedJson> RecordAnswerProvider::testAndUser() {
     const QJsonValue testId = co_await preference(prefkey::testId);
     const QJsonValue userId = co_await preference(prefkey::userId);
+    co_return OrderedJson().add(QStringLiteral("testid"), testId).add(QStringLiteral("id"), userId);
+}
+
+QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(QJsonArray answers, QString part, QJsonArray scores,
+                                                             OrderedJson timeUse) {
+    OrderedJson fields = co_await testAndUser();
     co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("save")),
-                                      OrderedJson()
-                                          .add(QStringLiteral("testid"), testId)
-                                          .add(QStringLiteral("id"), userId)
-                                          .addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
+                                      fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
                                           .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
                                           .add(QStringLiteral("part"), part)
                                           .add(QStringLiteral("timeUse"), timeUse));
 }
 
 QCoro::Task<QList<AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part) {
-    const QJsonValue testId = co_await preference(prefkey::testId);
-    const QJsonValue userId = co_await preference(prefkey::userId);
+    OrderedJson fields = co_await testAndUser();
     const ServiceResponse response = co_await ServiceClient::post(
-        m_server.endpoint(recordsPath + QStringLiteral("get")), OrderedJson()
-                                                                    .add(QStringLiteral("testid"), testId)
-                                                                    .add(QStringLiteral("id"), userId)
-                                                                    .add(QStringLiteral("part"), part));
+        m_server.endpoint(recordsPath + QStringLiteral("get")), fields.add(QStringLiteral("part"), part));
     QString failure = response.failure;
     std::optional<QList<AnswerRecordModel>> records;
     if (response.ok)
@@ -149,14 +147,10 @@ QCoro::Task<QList<AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(Q
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QString timestamp) {
-    const QJsonValue testId = co_await preference(prefkey::testId);
-    const QJsonValue userId = co_await preference(prefkey::userId);
-    co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("delete")),
-                                      OrderedJson()
-                                          .add(QStringLiteral("testid"), testId)
-                                          .add(QStringLiteral("id"), userId)
-                                          .add(QStringLiteral("part"), part)
-                                          .add(QStringLiteral("timestamp"), timestamp));
+    OrderedJson fields = co_await testAndUser();
+    co_return co_await postForOutcome(
+        m_server.endpoint(recordsPath + QStringLiteral("delete")),
+        fields.add(QStringLiteral("part"), part).add(QStringLiteral("timestamp"), timestamp));
 }
 
 QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud(QString part) {
@@ -182,24 +176,18 @@ QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part,
 
 QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(QJsonArray answers, QString quizTitle,
                                                                    QJsonArray scores, OrderedJson timeUse) {
-    const QJsonValue testId = co_await preference(prefkey::testId);
-    const QJsonValue userId = co_await preference(prefkey::userId);
+    OrderedJson fields = co_await testAndUser();
     co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("save-quiz-from-test")),
-                                      OrderedJson()
-                                          .add(QStringLiteral("testid"), testId)
-                                          .add(QStringLiteral("id"), userId)
-                                          .addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
+                                      fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
                                           .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
                                           .add(QStringLiteral("quizTitle"), quizTitle)
                                           .add(QStringLiteral("timeUse"), timeUse));
 }
 
 QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud() {
-    const QJsonValue testId = co_await preference(prefkey::testId);
-    const QJsonValue userId = co_await preference(prefkey::userId);
-    const ServiceResponse response = co_await ServiceClient::post(
-        m_server.endpoint(recordsPath + QStringLiteral("get-all-quiz-from-test")),
-        OrderedJson().add(QStringLiteral("testid"), testId).add(QStringLiteral("id"), userId));
+    OrderedJson fields = co_await testAndUser();
+    const ServiceResponse response =
+        co_await ServiceClient::post(m_server.endpoint(recordsPath + QStringLiteral("get-all-quiz-from-test")), fields);
     QString failure = response.failure;
     std::optional<QList<FinishQuizModel>> records;
     if (response.ok) {
@@ -214,13 +202,9 @@ QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud()
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizTitle) {
-    const QJsonValue testId = co_await preference(prefkey::testId);
-    const QJsonValue userId = co_await preference(prefkey::userId);
+    OrderedJson fields = co_await testAndUser();
     co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("delete-quiz-from-test")),
-                                      OrderedJson()
-                                          .add(QStringLiteral("testid"), testId)
-                                          .add(QStringLiteral("id"), userId)
-                                          .add(QStringLiteral("quizTitle"), quizTitle));
+                                      fields.add(QStringLiteral("quizTitle"), quizTitle));
 }
 
 QCoro::Task<QuizFromTestResult> RecordAnswerProvider::getTestFromQuizData(QString detailsLink, bool showDone,

@@ -133,7 +133,9 @@ signals:
     void quizFromTestSectionsChanged();
 
 private:
-    // The "testId" and "userId" preferences as sent: the text, or null when absent.
+    // The first two members of most record requests: "testid" and "id" from the preferences.
+    QCoro::Task<OrderedJson> testAndUser();
+    // A preference as sent: the text, or null when absent.
     QCoro::Task<QJsonValue> preference(const char* key);
 
     PreferenceStore* m_preferences;
