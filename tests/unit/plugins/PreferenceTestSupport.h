@@ -1,7 +1,9 @@
-// Helpers shared by the preference-store tests: a log recorder and a search of a directory for a text.
+// Helpers shared by the preference-store tests: waiting for the store's operations and searching a directory
+// for a text.
 #pragma once
 
-#include "core/Log.h"
+#include "LogCapture.h"
+#include "platform/PreferenceStore.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -9,18 +11,15 @@
 
 namespace kobalin::test {
 
-// Collects the log lines written while it lives.
-class LogRecorder {
-public:
-    LogRecorder() {
-        setLogSink([this](const QString& line) { lines.append(line); });
-    }
-    ~LogRecorder() { setLogSink({}); }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    QStringList lines;
-};
+inline std::optional<QString> readKey(PreferenceStore& store, const QString& key) {
+    return QCoro::waitFor(store.read(key));
+}
+inline void writeKey(PreferenceStore& store, const QString& key, const QString& value) {
+    QCoro::waitFor(store.write(key, value));
+}
+inline void removeKey(PreferenceStore& store, const QString& key) {
+    QCoro::waitFor(store.remove(key));
+}
 
 // Every file under `directory` whose bytes contain `text` (UTF-8).
 inline QStringList filesContaining(const QString& directory, const QString& text) {

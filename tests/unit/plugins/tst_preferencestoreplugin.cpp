@@ -12,19 +12,12 @@
 
 using namespace kobalin;
 using kobalin::test::filesContaining;
-using kobalin::test::LogRecorder;
+using kobalin::test::LogCapture;
+using kobalin::test::readKey;
+using kobalin::test::removeKey;
+using kobalin::test::writeKey;
 
 namespace {
-
-std::optional<QString> readKey(PreferenceStore& store, const QString& key) {
-    return QCoro::waitFor(store.read(key));
-}
-void writeKey(PreferenceStore& store, const QString& key, const QString& value) {
-    QCoro::waitFor(store.write(key, value));
-}
-void removeKey(PreferenceStore& store, const QString& key) {
-    QCoro::waitFor(store.remove(key));
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -56,7 +49,7 @@ private slots:
     }
     void absentKeyReadsAsNothing() {
         QFETCH(QString, key);
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), service());
         QCOMPARE(readKey(store, key), std::nullopt);
         QCOMPARE(log.lines, QStringList());
@@ -137,7 +130,7 @@ private slots:
             file.write(content);
         }
 
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), service());
 
         QCOMPARE(log.lines.size(), 1);
@@ -166,7 +159,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), service());
         writeKey(store, "testId", "t-9");
         QCOMPARE(log.lines.size(), 1);
@@ -176,7 +169,7 @@ private slots:
 
     void sessionTokenWithoutKeyringStaysInMemoryForTheRun() {
         const QString token = QStringLiteral("session-token-7f3a9c");
-        LogRecorder log;
+        LogCapture log;
         {
             PreferenceStorePlugin store(path(), service());
             writeKey(store, "userId", "u-1"); // the file exists, so the token could have gone into it
@@ -203,7 +196,7 @@ private slots:
     }
 
     void sessionTokenReadFirstWithoutKeyringIsAbsent() {
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), service());
         QCOMPARE(readKey(store, PreferenceStorePlugin::sessionKey()), std::nullopt);
         QCOMPARE(log.lines.size(), 1);

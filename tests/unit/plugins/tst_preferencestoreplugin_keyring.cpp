@@ -1,4 +1,4 @@
-// The session token through a real keyring (gnome-keyring on a private session bus, see run-with-keyring.sh):
+// The session token through a real keyring (gnome-keyring on a private session bus, see scripts/with-test-keyring):
 // it lands in the keyring, never in the preference file, survives into the next run and is removed again.
 #include "PreferenceStorePlugin.h"
 #include "PreferenceTestSupport.h"
@@ -12,19 +12,12 @@
 
 using namespace kobalin;
 using kobalin::test::filesContaining;
-using kobalin::test::LogRecorder;
+using kobalin::test::LogCapture;
+using kobalin::test::readKey;
+using kobalin::test::removeKey;
+using kobalin::test::writeKey;
 
 namespace {
-
-std::optional<QString> readKey(PreferenceStore& store, const QString& key) {
-    return QCoro::waitFor(store.read(key));
-}
-void writeKey(PreferenceStore& store, const QString& key, const QString& value) {
-    QCoro::waitFor(store.write(key, value));
-}
-void removeKey(PreferenceStore& store, const QString& key) {
-    QCoro::waitFor(store.remove(key));
-}
 
 // What the keyring itself holds for `service`, asked directly.
 struct KeyringEntry {
@@ -71,7 +64,7 @@ private slots:
     void tokenGoesToTheKeyringNotTheFile() {
         QFETCH(QString, token);
         const QString service = newService();
-        LogRecorder log;
+        LogCapture log;
         {
             PreferenceStorePlugin store(path(), service);
             writeKey(store, "userId", "u-1");
@@ -98,7 +91,7 @@ private slots:
 
     void removedTokenLeavesTheKeyring() {
         const QString service = newService();
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), service);
         writeKey(store, PreferenceStorePlugin::sessionKey(), "session-to-remove");
         QCOMPARE(keyringEntry(service).error, QKeychain::NoError);
@@ -112,7 +105,7 @@ private slots:
     }
 
     void absentTokenReadsAsNothing() {
-        LogRecorder log;
+        LogCapture log;
         PreferenceStorePlugin store(path(), newService());
         QCOMPARE(readKey(store, PreferenceStorePlugin::sessionKey()), std::nullopt);
         QVERIFY(store.usesKeyring());
