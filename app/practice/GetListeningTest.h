@@ -1,39 +1,31 @@
 // The questions of a Listening test, as the pages of the test screen.
 #pragma once
 
-#include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
-#include "core/ServerVariable.h"
+#include "practice/TestContentRequest.h"
 
-#include <QCoroQmlTask>
-#include <QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
 class QJSEngine;
 
 namespace kobalin {
 
-class PreferenceStore;
-
-class GetListeningTest : public QObject {
+class GetListeningTest : public TestContentRequest {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     explicit GetListeningTest(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
-                              QObject* parent = nullptr);
-    static GetListeningTest* create(QQmlEngine* engine, QJSEngine*);
+                              QObject* parent = nullptr)
+        : TestContentRequest(preferences, std::move(server), parent) {}
+    static GetListeningTest* create(QQmlEngine* engine, QJSEngine*) {
+        return new GetListeningTest(preferencesOf(engine));
+    }
 
     // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
     // order; the empty list on any failure (logged with "error ").
-    QCoro::Task<QList<QuizTopSectionDataAndQuestionDetailsModel>> getListeningTest(QString detailsLink);
-    // For QML: a list of section records.
-    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink);
-
-private:
-    PreferenceStore* m_preferences;
-    ServerVariable m_server;
+    QCoro::Task<Sections> getListeningTest(QString detailsLink);
+    // For QML: a list of sections.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink) { return forQml(getListeningTest(detailsLink)); }
 };
 
 } // namespace kobalin

@@ -1,39 +1,29 @@
 // The questions of a Reading test, as the pages of the test screen.
 #pragma once
 
-#include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
-#include "core/ServerVariable.h"
+#include "practice/TestContentRequest.h"
 
-#include <QCoroQmlTask>
-#include <QCoroTask>
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlEngine;
 class QJSEngine;
 
 namespace kobalin {
 
-class PreferenceStore;
-
-class GetReadingTest : public QObject {
+class GetReadingTest : public TestContentRequest {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     explicit GetReadingTest(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
-                            QObject* parent = nullptr);
-    static GetReadingTest* create(QQmlEngine* engine, QJSEngine*);
+                            QObject* parent = nullptr)
+        : TestContentRequest(preferences, std::move(server), parent) {}
+    static GetReadingTest* create(QQmlEngine* engine, QJSEngine*) { return new GetReadingTest(preferencesOf(engine)); }
 
     // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
     // order; the empty list on any failure (logged with "error ").
-    QCoro::Task<QList<QuizTopSectionDataAndQuestionDetailsModel>> getReadingTest(QString detailsLink);
-    // For QML: a list of section records.
-    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink);
-
-private:
-    PreferenceStore* m_preferences;
-    ServerVariable m_server;
+    QCoro::Task<Sections> getReadingTest(QString detailsLink);
+    // For QML: a list of sections.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink) { return forQml(getReadingTest(detailsLink)); }
 };
 
 } // namespace kobalin
