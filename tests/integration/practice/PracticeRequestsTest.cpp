@@ -1,6 +1,7 @@
 // The catalogue and test content requests: exact bodies on a raw server, and real content from the reference
 // service (decrypted, grouped and ordered).
 #include "FakePlugins.h"
+#include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "ReferenceServiceProcess.h"
@@ -17,6 +18,13 @@
 #include <QTest>
 
 using namespace kobalin;
+
+namespace {
+// A catalogue link under the build's former content server address.
+QString legacyLink(const char* path) {
+    return QString::fromUtf8(kobalin::settings::legacyContentBaseUrl) + QLatin1String(path);
+}
+} // namespace
 
 namespace {
 QList<int> pageSizes(const QList<QuizTopSectionDataAndQuestionDetailsModel>& sections) {
@@ -100,7 +108,7 @@ void PracticeRequestsTest::contentRequestStoresTheIdentifierFirst() {
             [&] { storedWhenAsked = preferences.values.value(prefkey::testId); });
     GetReadingTest reading(&preferences, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     test::LogCapture log;
-    QVERIFY(QCoro::waitFor(reading.getReadingTest("http://127.0.0.1:8787/legacy/addNewReading/RC-9")).isEmpty());
+    QVERIFY(QCoro::waitFor(reading.getReadingTest(legacyLink("/addNewReading/RC-9"))).isEmpty());
     QCOMPARE(raw.requests.first().body, QByteArray(R"({"request":{"testid":"RC-9"}})"));
     QCOMPARE(storedWhenAsked, QString("RC-9"));
     QCOMPARE(log.lines.size(), 1); // a list without element 0 is a failed request
@@ -129,8 +137,7 @@ void PracticeRequestsTest::catalogueFromTheService() {
 void PracticeRequestsTest::listeningTestFromTheService() {
     test::FakePreferences preferences;
     GetListeningTest listening(&preferences, m_server);
-    const auto pages =
-        QCoro::waitFor(listening.getListeningTest("http://127.0.0.1:8787/legacy/addNewListeningRealTest/LC-Test-01"));
+    const auto pages = QCoro::waitFor(listening.getListeningTest(legacyLink("/addNewListeningRealTest/LC-Test-01")));
     QList<int> expected{6, 8, 7, 10};
     for (int i = 0; i < 23; ++i)
         expected << 3;
@@ -146,7 +153,7 @@ void PracticeRequestsTest::listeningTestFromTheService() {
 void PracticeRequestsTest::readingTestFromTheService() {
     test::FakePreferences preferences;
     GetReadingTest reading(&preferences, m_server);
-    const auto pages = QCoro::waitFor(reading.getReadingTest("http://127.0.0.1:8787/legacy/addNewReading/RC-Test-01"));
+    const auto pages = QCoro::waitFor(reading.getReadingTest(legacyLink("/addNewReading/RC-Test-01")));
     QVERIFY(!pages.isEmpty());
     const QList<int> numbers = firstNumbers(pages);
     QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));

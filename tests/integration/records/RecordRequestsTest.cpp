@@ -2,6 +2,7 @@
 // deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a
 // test offers as quizzes.
 #include "FakePlugins.h"
+#include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "ReferenceServiceProcess.h"
 #include "records/QuizFromTestSections.h"
@@ -14,6 +15,13 @@
 #include <QTest>
 
 using namespace kobalin;
+
+namespace {
+// A catalogue link under the build's former content server address.
+QString legacyLink(const char* path) {
+    return QString::fromUtf8(kobalin::settings::legacyContentBaseUrl) + QLatin1String(path);
+}
+} // namespace
 
 namespace {
 
@@ -147,10 +155,9 @@ void RecordRequestsTest::quizFromTestSections_data() {
     QTest::addColumn<TestPart>("section");
     QTest::addColumn<QString>("testId");
 
-    QTest::newRow("Reading") << "http://127.0.0.1:8787/legacy/addNewReading/RC-Test-01" << TestPart::reading
-                             << "RC-Test-01";
-    QTest::newRow("Listening") << "http://127.0.0.1:8787/legacy/addNewListeningRealTest/LC-Test-02"
-                               << TestPart::listening << "LC-Test-02";
+    QTest::newRow("Reading") << legacyLink("/addNewReading/RC-Test-01") << TestPart::reading << "RC-Test-01";
+    QTest::newRow("Listening") << legacyLink("/addNewListeningRealTest/LC-Test-02") << TestPart::listening
+                               << "LC-Test-02";
 }
 
 void RecordRequestsTest::quizFromTestSections() {

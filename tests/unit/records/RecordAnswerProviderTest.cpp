@@ -17,6 +17,13 @@
 #include <QTest>
 
 using namespace kobalin;
+
+namespace {
+// A catalogue link under the build's former content server address.
+QString legacyLink(const char* path) {
+    return QString::fromUtf8(kobalin::settings::legacyContentBaseUrl) + QLatin1String(path);
+}
+} // namespace
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -534,10 +541,9 @@ void RecordAnswerProviderTest::testWithoutSectionsFailsBeforeAnyChange_data() {
     QTest::addColumn<QByteArray>("loaderPath");
     QTest::addColumn<QString>("storedTestId");
 
-    QTest::newRow("Reading") << TestPart::reading << "http://127.0.0.1:8787/legacy/addNewReading/RC-Test-07"
+    QTest::newRow("Reading") << TestPart::reading << legacyLink("/addNewReading/RC-Test-07")
                              << QByteArray("/v2/test-and-quiz/test/reading-test/get-reading-test") << "RC-Test-07";
-    QTest::newRow("Listening") << TestPart::listening
-                               << "http://127.0.0.1:8787/legacy/addNewListeningRealTest/LC-Test-07"
+    QTest::newRow("Listening") << TestPart::listening << legacyLink("/addNewListeningRealTest/LC-Test-07")
                                << QByteArray("/v2/test-and-quiz/test/listening-test/get-listening-test")
                                << "LC-Test-07";
 }
