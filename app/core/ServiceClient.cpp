@@ -91,11 +91,10 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields) {
 
 QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields) {
     const ServiceResponse response = co_await post(std::move(url), std::move(fields));
-    if (!response.ok) {
-        logLine(QLatin1String(logprefix::mainService) + response.failure);
-        co_return QStringLiteral("fail");
-    }
-    co_return QStringLiteral("success");
+    if (response.status >= 200 && response.status <= 299)
+        co_return QStringLiteral("success");
+    logLine(QLatin1String(logprefix::mainService) + response.failure);
+    co_return QStringLiteral("fail");
 }
 
 namespace {

@@ -33,7 +33,8 @@ public:
     static QByteArray requestBody(const OrderedJson& fields);
     static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields);
 
-    // Save or delete on the main service: "success", or "fail" with the line "error " + failure.
+    // Save or delete on the main service: "success" for any 2xx status (the body is not read), or "fail" with the
+    // line "error " + failure.
     static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields);
     // A list on the main service: the records, or an empty list with the line "error " + failure.
     static QCoro::Task<QJsonArray> postForRecordList(QUrl url, OrderedJson fields);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace kobalin {
@@ -15,6 +17,8 @@ public:
 
     Q_INVOKABLE int accuracyPercent(int correct, int total) const;
     Q_INVOKABLE QString remainingTimeText(double milliseconds) const;
+    // The picture links of `question` under `keys`, in order, leaving out absent ones and "nil".
+    Q_INVOKABLE QStringList shownLinks(const QVariantMap& question, const QStringList& keys) const;
 };
 
 } // namespace kobalin

@@ -12,15 +12,7 @@ FocusScope {
     required property bool isLast
 
     readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
-    readonly property var passagePictures: {
-        const links = [];
-        for (const key of ["imgURL1", "imgURL2", "imgURL3"]) {
-            const link = question[key];
-            if (link !== undefined && link !== null && link !== "nil")
-                links.push(String(link));
-        }
-        return links;
-    }
+    readonly property var passagePictures: PracticeFormat.shownLinks(question, ["imgURL1", "imgURL2", "imgURL3"])
 
     implicitHeight: column.implicitHeight
     activeFocusOnTab: true

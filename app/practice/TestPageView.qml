@@ -17,14 +17,7 @@ Rectangle {
 
     // Picture links of a page's first question; an absent link counts as "nil".
     function pictureLinks(section, keys) {
-        const first = section && section.quizDetails.length > 0 ? section.quizDetails[0] : {};
-        const links = [];
-        for (const key of keys) {
-            const link = first[key];
-            if (link !== undefined && link !== null && link !== "nil")
-                links.push(String(link));
-        }
-        return links;
+        return PracticeFormat.shownLinks(section && section.quizDetails.length > 0 ? section.quizDetails[0] : {}, keys);
     }
 
     function openPictures(links) {

@@ -83,14 +83,6 @@ OrderedJson orderedFromJs(const QJSValue& object) {
 
 // Saves and deletes read nothing of the response: any status from 200 to 299 is "success", even when a body
 // labelled JSON does not parse.
-QCoro::Task<QString> postForOutcome(QUrl url, OrderedJson fields) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields));
-    if (response.status >= 200 && response.status <= 299)
-        co_return QStringLiteral("success");
-    logFailure(response.failure);
-    co_return QStringLiteral("fail");
-}
-
 QString withoutSpaces(QString text) {
     return text.remove(QLatin1Char(' '));
 }
@@ -123,11 +115,12 @@ QCoro::Task<OrderedJson> RecordAnswerProvider::testAndUser() {
 QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(QJsonArray answers, QString part, QJsonArray scores,
                                                              OrderedJson timeUse) {
     OrderedJson fields = co_await testAndUser();
-    co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("save")),
-                                      fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
-                                          .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
-                                          .add(QStringLiteral("part"), part)
-                                          .add(QStringLiteral("timeUse"), timeUse));
+    co_return co_await ServiceClient::postForResult(
+        m_server.endpoint(recordsPath + QStringLiteral("save")),
+        fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
+            .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
+            .add(QStringLiteral("part"), part)
+            .add(QStringLiteral("timeUse"), timeUse));
 }
 
 QCoro::Task<QList<AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part) {
@@ -148,7 +141,7 @@ QCoro::Task<QList<AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(Q
 
 QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QString timestamp) {
     OrderedJson fields = co_await testAndUser();
-    co_return co_await postForOutcome(
+    co_return co_await ServiceClient::postForResult(
         m_server.endpoint(recordsPath + QStringLiteral("delete")),
         fields.add(QStringLiteral("part"), part).add(QStringLiteral("timestamp"), timestamp));
 }
@@ -167,21 +160,22 @@ QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part, QString quizId) {
     const QJsonValue userId = co_await preference(prefkey::userId);
-    co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("delete-quiz")),
-                                      OrderedJson()
-                                          .add(QStringLiteral("testid"), quizId)
-                                          .add(QStringLiteral("id"), userId)
-                                          .add(QStringLiteral("part"), part));
+    co_return co_await ServiceClient::postForResult(m_server.endpoint(recordsPath + QStringLiteral("delete-quiz")),
+                                                    OrderedJson()
+                                                        .add(QStringLiteral("testid"), quizId)
+                                                        .add(QStringLiteral("id"), userId)
+                                                        .add(QStringLiteral("part"), part));
 }
 
 QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(QJsonArray answers, QString quizTitle,
                                                                    QJsonArray scores, OrderedJson timeUse) {
     OrderedJson fields = co_await testAndUser();
-    co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("save-quiz-from-test")),
-                                      fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
-                                          .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
-                                          .add(QStringLiteral("quizTitle"), quizTitle)
-                                          .add(QStringLiteral("timeUse"), timeUse));
+    co_return co_await ServiceClient::postForResult(
+        m_server.endpoint(recordsPath + QStringLiteral("save-quiz-from-test")),
+        fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
+            .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
+            .add(QStringLiteral("quizTitle"), quizTitle)
+            .add(QStringLiteral("timeUse"), timeUse));
 }
 
 QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud() {
@@ -203,8 +197,9 @@ QCoro::Task<QList<FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud()
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizTitle) {
     OrderedJson fields = co_await testAndUser();
-    co_return co_await postForOutcome(m_server.endpoint(recordsPath + QStringLiteral("delete-quiz-from-test")),
-                                      fields.add(QStringLiteral("quizTitle"), quizTitle));
+    co_return co_await ServiceClient::postForResult(
+        m_server.endpoint(recordsPath + QStringLiteral("delete-quiz-from-test")),
+        fields.add(QStringLiteral("quizTitle"), quizTitle));
 }
 
 QCoro::Task<QuizFromTestResult> RecordAnswerProvider::getTestFromQuizData(QString detailsLink, bool showDone,

@@ -55,6 +55,9 @@ public:
         }
     }
 
+    // The service's address, for a ServerVariable pointed at it.
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
     quint16 port = 0;
 
 private:

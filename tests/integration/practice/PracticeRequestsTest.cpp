@@ -64,7 +64,7 @@ private:
 
 void PracticeRequestsTest::initTestCase() {
     QVERIFY(m_service.start({}, m_cache.path()));
-    m_server.mainBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_service.port);
+    m_server.mainBaseUrl = m_service.baseUrl();
 }
 
 QString PracticeRequestsTest::signIn() {

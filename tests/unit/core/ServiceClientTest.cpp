@@ -44,22 +44,26 @@ void ServiceClientTest::bodyBytesHeadersAndMethod() {
 
 void ServiceClientTest::resultOfSaveByStatus_data() {
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("logLines");
-    QTest::newRow("200") << 200 << "success" << 0;
-    QTest::newRow("201 is success too") << 201 << "success" << 0;
-    QTest::newRow("299") << 299 << "success" << 0;
-    QTest::newRow("300") << 300 << "fail" << 1;
-    QTest::newRow("404") << 404 << "fail" << 1;
-    QTest::newRow("500") << 500 << "fail" << 1;
+    const QByteArray ok = R"({"status":"ok"})";
+    QTest::newRow("200") << 200 << ok << "success" << 0;
+    QTest::newRow("201 is success too") << 201 << ok << "success" << 0;
+    QTest::newRow("299") << 299 << ok << "success" << 0;
+    QTest::newRow("200 whose body is not read") << 200 << QByteArray("{broken") << "success" << 0;
+    QTest::newRow("300") << 300 << ok << "fail" << 1;
+    QTest::newRow("404") << 404 << ok << "fail" << 1;
+    QTest::newRow("500") << 500 << ok << "fail" << 1;
 }
 
 void ServiceClientTest::resultOfSaveByStatus() {
     QFETCH(int, status);
+    QFETCH(QByteArray, body);
     QFETCH(QString, result);
     QFETCH(int, logLines);
     RawHttpServer server;
-    server.respond(status, "{\"status\":\"ok\"}");
+    server.respond(status, body);
     LogCapture log;
     QCOMPARE(QCoro::waitFor(ServiceClient::postForResult(server.url("/save"), OrderedJson().add("id", "u"))), result);
     QCOMPARE(log.lines.size(), logLines);
