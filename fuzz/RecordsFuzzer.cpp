@@ -3,11 +3,11 @@
 #include "FuzzSupport.h"
 #include "content/ActualListeningQuestionDetailModel.h"
 #include "content/ActualTestTitleDataModel.h"
+#include "content/AnswerSheet.h"
 #include "content/FinishQuizModel.h"
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "content/TitlePageDataModel.h"
 #include "crypto/EncryptedEnvelope.h"
-#include "practice/AnswerSheet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

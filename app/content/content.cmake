@@ -12,8 +12,8 @@ target_sources(KobalinCore PRIVATE
   content/AnswerRecordModel.h content/AnswerRecordModel.cpp
   content/Data.h content/Data.cpp
   content/FinishQuizModel.h content/FinishQuizModel.cpp
+  content/AnswerSheet.h content/AnswerSheet.cpp
+  content/QuestionsForQml.h content/QuestionsForQml.cpp
+  content/RecordsForQml.h content/RecordsForQml.cpp
 )
 
-# The answer sheet's pure rules (score tables, time text, entry lists) also belong to KobalinCore so they build
-# and test without the App library; until app/CMakeLists.txt includes that file itself, pull it in from here.
-include(practice/practice-core.cmake OPTIONAL)

@@ -7,5 +7,4 @@ set(APP_CORE_SOURCES
   core/ServiceClient.h core/ServiceClient.cpp
   core/ServerVariable.h core/ServerVariable.cpp
   core/LinkOpener.h core/LinkOpener.cpp
-  core/EncryptedRequest.h core/EncryptedRequest.cpp
 )

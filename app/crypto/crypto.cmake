@@ -5,3 +5,7 @@ target_sources(KobalinCore PRIVATE
   crypto/Decoders.h crypto/Decoders.cpp
   crypto/EncryptedEnvelope.h crypto/EncryptedEnvelope.cpp
 )
+# Requests whose answer is an encrypted list sit on the request conventions of App.
+set(APP_CRYPTO_SOURCES
+  crypto/EncryptedRequest.h crypto/EncryptedRequest.cpp
+)

@@ -2,21 +2,23 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/QuizFromTest.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
-#include "records/RecordAnswerProvider.h"
+#include "records/GetAnswerRecord.h"
 
 namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                                     RecordAnswerProvider* records, ServerVariable server, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_records(records), m_server(std::move(server)) {}
+                                     QuizFromTest* quizFromTest, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_quizFromTest(quizFromTest),
+      m_server(std::move(server)) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
                                  singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
+                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"));
 }
 
 void AttemptSubmission::finish() {
@@ -29,11 +31,10 @@ void AttemptSubmission::leave() {
         return;
     if (m_store->actionType() == ActionType::normalQuiz) {
         m_store->notifyListeners();
-    } else if (m_store->actionType() == ActionType::quizFromTest && m_records) {
+    } else if (m_store->actionType() == ActionType::quizFromTest && m_quizFromTest) {
         const auto chosen = m_store->selectedTest();
-        m_records->getTestFromQuizData(chosen.isEmpty() ? QString() : chosen.first().detailsLink, false,
-                                       m_store->testPart());
-        m_records->notifyListeners();
+        m_quizFromTest->refreshAfterQuiz(chosen.isEmpty() ? QString() : chosen.first().detailsLink,
+                                         m_store->testPart());
     }
 }
 
@@ -45,7 +46,7 @@ OrderedJson AttemptSubmission::clockTimeUse() const {
 }
 
 QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
-    RecordAnswerProvider saver(m_preferences, m_server);
+    GetAnswerRecord saver(m_preferences, m_server);
     const QJsonArray answers = m_store->userAnswers();
     const QJsonArray scores = m_store->userScores();
     const ActionType kind = m_store->actionType();

@@ -15,7 +15,7 @@ class QJSEngine;
 namespace kobalin {
 
 class PreferenceStore;
-class RecordAnswerProvider;
+class QuizFromTest;
 class TestAndQuizProvider;
 
 class AttemptSubmission : public QObject {
@@ -23,15 +23,15 @@ class AttemptSubmission : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, RecordAnswerProvider* records,
+    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, QuizFromTest* quizFromTest,
                       ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
     // The attempt is finished: the pages show the answers and the store announces the change.
     Q_INVOKABLE void finish();
 
-    // Saves the attempt with a short-lived record store: a full test under its section, a part quiz under its
-    // part without spaces, a quiz from a test under its quiz identifier. Completes with "success" or "fail".
+    // Saves the attempt: a full test under its section, a part quiz under its part without spaces, a quiz from a
+    // test under its quiz identifier. Completes with "success" or "fail".
     QCoro::Task<QString> save(bool listeningBar);
     Q_INVOKABLE QCoro::QmlTask saveAttempt(bool listeningBar);
 
@@ -44,7 +44,7 @@ public:
 private:
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
-    RecordAnswerProvider* m_records;
+    QuizFromTest* m_quizFromTest;
     ServerVariable m_server;
 };
 

@@ -2,9 +2,9 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/SharedPref.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
-#include "session/SharedPref.h"
 
 #include <QJsonObject>
 

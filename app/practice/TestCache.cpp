@@ -1,6 +1,6 @@
 #include "practice/TestCache.h"
 
-#include "practice/AnswerSheet.h"
+#include "content/AnswerSheet.h"
 
 namespace kobalin {
 

@@ -1,9 +1,9 @@
 #include "practice/TestContentRequest.h"
 
-#include "core/EncryptedRequest.h"
+#include "content/QuestionsForQml.h"
+#include "crypto/EncryptedRequest.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
-#include "practice/QmlRecords.h"
 #include "session/PreferenceKeys.h"
 
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 #include "practice/TestTitle.h"
 
 #include "KobalinSettings.h"
-#include "core/EncryptedRequest.h"
 #include "core/ServerVariable.h"
 #include "crypto/Decoders.h"
+#include "crypto/EncryptedRequest.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/StoreAccess.h"

@@ -6,12 +6,12 @@ target_sources(KobalinCore PRIVATE
   practice/ActionType.h
   practice/UserOnTimeReading.h
   practice/Scoring.h practice/Scoring.cpp
-  practice/AnswerSheet.h practice/AnswerSheet.cpp
   practice/TestIdentifier.h practice/TestIdentifier.cpp
   practice/TestContentRules.h practice/TestContentRules.cpp
   practice/TestCache.h practice/TestCache.cpp
   practice/PlaybackText.h practice/PlaybackText.cpp
   practice/PartBreakdown.h practice/PartBreakdown.cpp
+  practice/QuizFromTestSections.h practice/QuizFromTestSections.cpp
 )
 
 # App registers these enumerations for QML as foreign namespaces (practice/QmlEnums.h); the QML type registrar

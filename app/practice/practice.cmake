@@ -1,19 +1,19 @@
 # The answer-sheet store, its QML enumerations and the shared question views (App). The pure rules are in
 # practice-core.cmake (KobalinCore).
-include(practice/practice-core.cmake)
 list(APPEND APP_SOURCES
   practice/TestAndQuizProvider.h practice/TestAndQuizProvider.cpp
   practice/QmlEnums.h
   practice/QmlValueTypes.h
   practice/StoreAccess.h
-  practice/QmlRecords.h practice/QmlRecords.cpp
   practice/TestTitle.h practice/TestTitle.cpp
   practice/TestContentRequest.h practice/TestContentRequest.cpp
   practice/GetListeningTest.h practice/GetListeningTest.cpp
   practice/GetReadingTest.h practice/GetReadingTest.cpp
+  practice/SharedPref.h practice/SharedPref.cpp
   practice/ResumeRecord.h practice/ResumeRecord.cpp
   practice/TestActions.h practice/TestActions.cpp
   practice/ReadingClock.h practice/ReadingClock.cpp
+  practice/QuizFromTest.h practice/QuizFromTest.cpp
   practice/AttemptSubmission.h practice/AttemptSubmission.cpp
   practice/ListeningProgramme.h practice/ListeningProgramme.cpp
   practice/PracticeFormat.h practice/PracticeFormat.cpp

@@ -1,7 +1,6 @@
 # The answer record store and the saved-answer store.
 list(APPEND APP_SOURCES
+  records/GetAnswerRecord.h records/GetAnswerRecord.cpp
   records/RecordAnswerProvider.h records/RecordAnswerProvider.cpp
-  records/QuizFromTestSections.h records/QuizFromTestSections.cpp
-  records/RecordsForQml.h records/RecordsForQml.cpp
   records/FavAnswerProvider.h
 )

@@ -7,7 +7,6 @@ list(APPEND APP_EXTRA_LIBS Qt6::WebSockets ${KOBALIN_QRCODEGEN_LIBRARY})
 
 list(APPEND APP_SOURCES
   session/PreferenceKeys.h
-  session/SharedPref.h session/SharedPref.cpp
   session/UserModel.h session/UserModel.cpp
   session/QR.h session/QR.cpp
   session/PairingMessage.h session/PairingMessage.cpp

@@ -1,11 +1,13 @@
-// The record store against the reference service: attempts saved, read back with the server's timestamp and
-// deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a
-// test offers as quizzes.
+// The record endpoints and store against the reference service: attempts saved, read back with the server's timestamp
+// and deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a test
+// offers as quizzes.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "ReferenceServiceProcess.h"
-#include "records/QuizFromTestSections.h"
+#include "practice/QuizFromTest.h"
+#include "practice/QuizFromTestSections.h"
+#include "records/GetAnswerRecord.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
@@ -101,8 +103,9 @@ void RecordRequestsTest::attemptRoundTrip() {
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "learner-" + testId}, {prefkey::testId, testId}};
     RecordAnswerProvider store(&preferences, m_server);
+    GetAnswerRecord requests(&preferences, m_server);
 
-    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), part, scores(), timeUse)), QString("success"));
+    QCOMPARE(QCoro::waitFor(requests.saveAnswerToCloud(answers(), part, scores(), timeUse)), QString("success"));
     const QList<AnswerRecordModel> records = QCoro::waitFor(store.getAnswerFromCloud(part));
     QCOMPARE(records.size(), 1);
     QCOMPARE(store.answerRecords(), records);
@@ -114,11 +117,11 @@ void RecordRequestsTest::attemptRoundTrip() {
     QCOMPARE(saved.lisofanswer, answers());
     QCOMPARE(saved.lisofscore, scores());
 
-    QCOMPARE(QCoro::waitFor(store.deleteAnswerInCloud(part, *saved.timestamp)), QString("success"));
+    QCOMPARE(QCoro::waitFor(requests.deleteAnswerInCloud(part, *saved.timestamp)), QString("success"));
     QVERIFY(QCoro::waitFor(store.getAnswerFromCloud(part)).isEmpty());
     QVERIFY(store.answerRecords().isEmpty());
     test::LogCapture log;
-    QCOMPARE(QCoro::waitFor(store.deleteAnswerInCloud(part, *saved.timestamp)), QString("fail"));
+    QCOMPARE(QCoro::waitFor(requests.deleteAnswerInCloud(part, *saved.timestamp)), QString("fail"));
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(log.lines.first().startsWith("error status 404"));
 }
@@ -126,14 +129,15 @@ void RecordRequestsTest::attemptRoundTrip() {
 void RecordRequestsTest::partQuizRecords() {
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "learner-quiz"}, {prefkey::testId, "LC-Quiz-P1-2"}};
-    RecordAnswerProvider store(&preferences, m_server);
-    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), "Part1", scores(), OrderedJson().add("userOnTime", ""))),
-             QString("success"));
+    GetAnswerRecord requests(&preferences, m_server);
+    QCOMPARE(
+        QCoro::waitFor(requests.saveAnswerToCloud(answers(), "Part1", scores(), OrderedJson().add("userOnTime", ""))),
+        QString("success"));
     preferences.values[prefkey::testId] = "LC-Quiz-P1-3";
-    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), "Part1", scores(), readingTimeUse())),
+    QCOMPARE(QCoro::waitFor(requests.saveAnswerToCloud(answers(), "Part1", scores(), readingTimeUse())),
              QString("success"));
 
-    const QList<FinishQuizModel> quizzes = QCoro::waitFor(store.getQuizAnswerFromCloud("Part 1"));
+    const QList<FinishQuizModel> quizzes = QCoro::waitFor(requests.getQuizAnswerFromCloud("Part 1"));
     QStringList ids;
     for (const FinishQuizModel& quiz : quizzes) {
         ids << quiz.id;
@@ -142,10 +146,10 @@ void RecordRequestsTest::partQuizRecords() {
     }
     ids.sort();
     QCOMPARE(ids, (QStringList{"LC-Quiz-P1-2", "LC-Quiz-P1-3"}));
-    QVERIFY(QCoro::waitFor(store.getQuizAnswerFromCloud("Part 2")).isEmpty());
+    QVERIFY(QCoro::waitFor(requests.getQuizAnswerFromCloud("Part 2")).isEmpty());
 
-    QCOMPARE(QCoro::waitFor(store.deleteQuizAnswerInCloud("Part1", "LC-Quiz-P1-2")), QString("success"));
-    const QList<FinishQuizModel> left = QCoro::waitFor(store.getQuizAnswerFromCloud("Part 1"));
+    QCOMPARE(QCoro::waitFor(requests.deleteQuizAnswerInCloud("Part1", "LC-Quiz-P1-2")), QString("success"));
+    const QList<FinishQuizModel> left = QCoro::waitFor(requests.getQuizAnswerFromCloud("Part 1"));
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.first().id, QString("LC-Quiz-P1-3"));
 }
@@ -167,8 +171,10 @@ void RecordRequestsTest::quizFromTestSections() {
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "learner-sections-" + testId}};
     RecordAnswerProvider store(&preferences, m_server);
+    QuizFromTest quizFromTest(&preferences, &store, m_server);
+    GetAnswerRecord requests(&preferences, m_server);
 
-    const QuizFromTestResult fresh = QCoro::waitFor(store.getTestFromQuizData(detailsLink, false, section));
+    const QuizFromTestResult fresh = QCoro::waitFor(quizFromTest.getTestFromQuizData(detailsLink, false, section));
     QVERIFY2(fresh.ok(), qPrintable(fresh.failure));
     QCOMPARE(preferences.values.value(prefkey::testId), testId); // stored by the loader
     const QStringList all = titlesOf(fresh.sections);
@@ -178,10 +184,10 @@ void RecordRequestsTest::quizFromTestSections() {
     QCOMPARE(store.quizFromTestSections(), fresh.sections);
 
     const QString taken = all.at(1);
-    QCOMPARE(QCoro::waitFor(store.saveQuizFromTestToCloud(answers(), taken, scores(), readingTimeUse())),
+    QCOMPARE(QCoro::waitFor(requests.saveQuizFromTestToCloud(answers(), taken, scores(), readingTimeUse())),
              QString("success"));
 
-    const QuizFromTestResult done = QCoro::waitFor(store.getTestFromQuizData(detailsLink, true, section));
+    const QuizFromTestResult done = QCoro::waitFor(quizFromTest.getTestFromQuizData(detailsLink, true, section));
     QVERIFY(done.ok());
     QCOMPARE(titlesOf(done.sections), QStringList{taken});
     QCOMPARE(store.quizFromTestSections(), done.sections);
@@ -189,13 +195,13 @@ void RecordRequestsTest::quizFromTestSections() {
     QCOMPARE(store.quizFromTestRecords().first().id, taken);
     QCOMPARE(store.quizFromTestRecords().first().data.timestamp.first().lisofanswer, answers());
 
-    const QuizFromTestResult notDone = QCoro::waitFor(store.getTestFromQuizData(detailsLink, false, section));
+    const QuizFromTestResult notDone = QCoro::waitFor(quizFromTest.getTestFromQuizData(detailsLink, false, section));
     QStringList expected = all;
     expected.removeAt(1);
     QCOMPARE(titlesOf(notDone.sections), expected);
 
-    QCOMPARE(QCoro::waitFor(store.deleteQuizFromTestCloud(taken)), QString("success"));
-    QVERIFY(QCoro::waitFor(store.getQuizFromTestCloud()).isEmpty());
+    QCOMPARE(QCoro::waitFor(requests.deleteQuizFromTestCloud(taken)), QString("success"));
+    QVERIFY(QCoro::waitFor(requests.getQuizFromTestCloud()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(RecordRequestsTest)

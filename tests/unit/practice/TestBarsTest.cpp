@@ -6,6 +6,7 @@
 #include "platform/PluginRegistry.h"
 #include "practice/AttemptSubmission.h"
 #include "practice/ListeningProgramme.h"
+#include "practice/QuizFromTest.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
 #include "records/RecordAnswerProvider.h"
@@ -173,12 +174,13 @@ void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
     test::FakePreferences preferences;
     TestAndQuizProvider store;
     RecordAnswerProvider records(&preferences, server);
+    QuizFromTest quizFromTest(&preferences, &records, server);
     ActualTestTitleDataModel test;
     test.detailsLink = "LC-Test-01";
     store.setSelectedTest({test});
     store.setActionType(ActionType(kind));
     store.setTestStatus(TestStatus(status));
-    AttemptSubmission submission(&preferences, &store, &records, server);
+    AttemptSubmission submission(&preferences, &store, &quizFromTest, server);
     QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
     QSignalSpy recordsChanged(&records, &RecordAnswerProvider::changed);
     test::LogCapture log;

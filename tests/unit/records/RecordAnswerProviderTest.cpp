@@ -1,11 +1,13 @@
-// The record store against a raw loopback server: the exact path and body of every operation, the outcome of
-// saves and deletes, and what each reading operation keeps when a response or a record is malformed.
+// The record endpoints and the record store against a raw loopback server: the exact path and body of every
+// operation, the outcome of saves and deletes, and what each reading operation keeps when a response or a record
+// is malformed.
 #include "records/RecordAnswerProvider.h"
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
-#include "records/QuizFromTestSections.h"
+#include "ScriptHost.h"
+#include "records/GetAnswerRecord.h"
 #include "session/PreferenceKeys.h"
 
 #include <QJsonDocument>
@@ -18,12 +20,6 @@
 
 using namespace kobalin;
 
-namespace {
-// A catalogue link under the build's former content server address.
-QString legacyLink(const char* path) {
-    return QString::fromUtf8(kobalin::settings::legacyContentBaseUrl) + QLatin1String(path);
-}
-} // namespace
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,7 +56,7 @@ OrderedJson readingTimeUse() {
 }
 
 // Runs one operation; `argument` is its part or quiz title. Outcome texts and lists are checked elsewhere.
-void run(RecordAnswerProvider& store, Operation operation, const QString& argument) {
+void run(GetAnswerRecord& store, Operation operation, const QString& argument) {
     switch (operation) {
     case Operation::saveAnswer:
         QCoro::waitFor(store.saveAnswerToCloud(answers(), argument, scores(), readingTimeUse()));
@@ -89,7 +85,7 @@ void run(RecordAnswerProvider& store, Operation operation, const QString& argume
     }
 }
 
-QString outcome(RecordAnswerProvider& store, Operation operation) {
+QString outcome(GetAnswerRecord& store, Operation operation) {
     switch (operation) {
     case Operation::saveAnswer:
         return QCoro::waitFor(store.saveAnswerToCloud(answers(), "Reading", scores(), readingTimeUse()));
@@ -190,36 +186,6 @@ QByteArray envelope(const QStringList& entries) {
     return R"([{"user":")" + fixtureIv + R"(","data":[)" + elements.join(',') + "]}]";
 }
 
-QuizTopSectionDataAndQuestionDetailsModel sectionOf(QStringList titles) {
-    QuizTopSectionDataAndQuestionDetailsModel section;
-    for (const QString& title : titles) {
-        Questions question;
-        question.title = title;
-        section.quizDetails << question;
-    }
-    return section;
-}
-
-// Collects what JavaScript callbacks hand over (the global object of a QML engine does not take new members).
-class Sink : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void put(const QString& key, const QString& value) { values.insert(key, value); }
-    QMap<QString, QString> values;
-};
-
-// A QML engine whose scripts see `store` and `sink`.
-struct ScriptHost {
-    explicit ScriptHost(RecordAnswerProvider& store) {
-        QQmlEngine::setObjectOwnership(&store, QQmlEngine::CppOwnership);
-        QQmlEngine::setObjectOwnership(&sink, QQmlEngine::CppOwnership);
-        engine.globalObject().setProperty("store", engine.newQObject(&store));
-        engine.globalObject().setProperty("sink", engine.newQObject(&sink));
-    }
-    Sink sink;
-    QQmlEngine engine;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -240,15 +206,9 @@ private slots:
     void finishedQuizzesSkipOnlyTheBadEntry_data();
     void finishedQuizzesSkipOnlyTheBadEntry();
     void notifiesOnlyWhenAsked();
-    void testWithoutSectionsFailsBeforeAnyChange_data();
-    void testWithoutSectionsFailsBeforeAnyChange();
     void qmlSaveKeepsTheTimeUseOrder_data();
     void qmlSaveKeepsTheTimeUseOrder();
     void qmlGetsPlainValues();
-    void doneSectionsByTitle_data();
-    void doneSectionsByTitle();
-    void sectionsThatCannotBeOffered_data();
-    void sectionsThatCannotBeOffered();
 };
 
 void RecordAnswerProviderTest::initTestCase() {
@@ -316,9 +276,9 @@ void RecordAnswerProviderTest::requestBodies() {
     test::FakePreferences preferences;
     if (signedIn)
         preferences.values = {{prefkey::userId, "u-42"}, {prefkey::testId, "RC-Test-01"}};
-    RecordAnswerProvider store(&preferences, serverOf(raw));
+    GetAnswerRecord requests(&preferences, serverOf(raw));
     test::LogCapture log; // reading operations log the empty answer as a failure; not checked here
-    run(store, operation, argument);
+    run(requests, operation, argument);
     QCOMPARE(raw.requests.size(), 1);
     QCOMPARE(raw.requests.first().method, QByteArray("POST"));
     QCOMPARE(raw.requests.first().path, path);
@@ -375,9 +335,9 @@ void RecordAnswerProviderTest::savesAndDeletesReadOnlyTheStatus() {
     }
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-42"}, {prefkey::testId, "RC-Test-01"}};
-    RecordAnswerProvider store(&preferences, server);
+    GetAnswerRecord requests(&preferences, server);
     test::LogCapture capture;
-    QCOMPARE(outcome(store, operation), result);
+    QCOMPARE(outcome(requests, operation), result);
     if (status == 0) {
         QCOMPARE(capture.lines.size(), 1); // the wording of a refused connection is the network stack's
         QVERIFY(capture.lines.first().startsWith(mainPrefix));
@@ -460,11 +420,10 @@ void RecordAnswerProviderTest::quizFromTestRecordsFailAsAWhole() {
     test::RawHttpServer raw;
     raw.respond(status, body);
     test::FakePreferences preferences;
-    RecordAnswerProvider store(&preferences, serverOf(raw));
+    GetAnswerRecord requests(&preferences, serverOf(raw));
     test::LogCapture log;
 
-    QCOMPARE(idsOf(QCoro::waitFor(store.getQuizFromTestCloud())), ids);
-    QVERIFY(store.quizFromTestRecords().isEmpty()); // the caller stores the list
+    QCOMPARE(idsOf(QCoro::waitFor(requests.getQuizFromTestCloud())), ids);
     if (ok) {
         QCOMPARE(log.lines, QStringList());
     } else {
@@ -504,10 +463,10 @@ void RecordAnswerProviderTest::finishedQuizzesSkipOnlyTheBadEntry() {
     test::RawHttpServer raw;
     raw.respond(status, body);
     test::FakePreferences preferences;
-    RecordAnswerProvider store(&preferences, serverOf(raw));
+    GetAnswerRecord requests(&preferences, serverOf(raw));
     test::LogCapture log;
 
-    const QList<FinishQuizModel> quizzes = QCoro::waitFor(store.getQuizAnswerFromCloud("Part 1"));
+    const QList<FinishQuizModel> quizzes = QCoro::waitFor(requests.getQuizAnswerFromCloud("Part 1"));
     QCOMPARE(idsOf(quizzes), ids);
     for (const FinishQuizModel& quiz : quizzes) {
         QCOMPARE(quiz.data.timestamp.size(), 1);
@@ -527,50 +486,10 @@ void RecordAnswerProviderTest::notifiesOnlyWhenAsked() {
     QSignalSpy announced(&store, &RecordAnswerProvider::changed);
     QSignalSpy listChanged(&store, &RecordAnswerProvider::answerRecordsChanged);
     QCOMPARE(QCoro::waitFor(store.getAnswerFromCloud("Reading")).size(), 1);
-    QCOMPARE(QCoro::waitFor(store.saveAnswerToCloud(answers(), "Reading", scores(), readingTimeUse())),
-             QString("success"));
     QCOMPARE(announced.size(), 0);
     QCOMPARE(listChanged.size(), 1);
     store.notifyListeners();
     QCOMPARE(announced.size(), 1);
-}
-
-void RecordAnswerProviderTest::testWithoutSectionsFailsBeforeAnyChange_data() {
-    QTest::addColumn<TestPart>("section");
-    QTest::addColumn<QString>("detailsLink");
-    QTest::addColumn<QByteArray>("loaderPath");
-    QTest::addColumn<QString>("storedTestId");
-
-    QTest::newRow("Reading") << TestPart::reading << legacyLink("/addNewReading/RC-Test-07")
-                             << QByteArray("/v2/test-and-quiz/test/reading-test/get-reading-test") << "RC-Test-07";
-    QTest::newRow("Listening") << TestPart::listening << legacyLink("/addNewListeningRealTest/LC-Test-07")
-                               << QByteArray("/v2/test-and-quiz/test/listening-test/get-listening-test")
-                               << "LC-Test-07";
-}
-
-void RecordAnswerProviderTest::testWithoutSectionsFailsBeforeAnyChange() {
-    QFETCH(TestPart, section);
-    QFETCH(QString, detailsLink);
-    QFETCH(QByteArray, loaderPath);
-    QFETCH(QString, storedTestId);
-    test::RawHttpServer raw;
-    raw.respond(200, R"([{"user":"00112233445566778899aabbccddeeff","data":[]}])");
-    test::FakePreferences preferences;
-    RecordAnswerProvider store(&preferences, serverOf(raw));
-    FinishQuizModel earlierRecord;
-    earlierRecord.id = "Question 1 - Question 3";
-    store.setQuizFromTestRecords({earlierRecord});
-    store.setQuizFromTestSections({sectionOf({"Question 1", "Question 3"})});
-    test::LogCapture log;
-
-    const QuizFromTestResult result = QCoro::waitFor(store.getTestFromQuizData(detailsLink, true, section));
-    QVERIFY(!result.ok());
-    QCOMPARE(result.failure, QString("the test has no sections"));
-    QCOMPARE(raw.requests.size(), 1); // no records are asked for
-    QCOMPARE(raw.requests.first().path, loaderPath);
-    QCOMPARE(preferences.values.value(prefkey::testId), storedTestId);
-    QCOMPARE(store.quizFromTestRecords(), QList{earlierRecord});
-    QCOMPARE(store.quizFromTestSections(), QList{sectionOf({"Question 1", "Question 3"})});
 }
 
 void RecordAnswerProviderTest::qmlSaveKeepsTheTimeUseOrder_data() {
@@ -603,7 +522,7 @@ void RecordAnswerProviderTest::qmlSaveKeepsTheTimeUseOrder() {
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-42"}, {prefkey::testId, "RC-Test-01"}};
     RecordAnswerProvider store(&preferences, serverOf(raw));
-    ScriptHost host(store);
+    test::ScriptHost host(store);
     const QJSValue started = host.engine.evaluate(
         R"(const answers = [{title: "Question 1", choiceIndex: 2}, {title: "Question 10", choiceIndex: 4}];
            const scores = [{title: "Question 1", score: 1}, {title: "Question 10", score: 0}];
@@ -626,12 +545,10 @@ void RecordAnswerProviderTest::qmlGetsPlainValues() {
                          R"(,{"timeUse":{"userOnTime":""},"lisofanswer":[],"lisofscore":[]}]})");
     test::FakePreferences preferences;
     RecordAnswerProvider store(&preferences, serverOf(raw));
-    ScriptHost host(store);
+    test::ScriptHost host(store);
     test::LogCapture log;
     const QJSValue started = host.engine.evaluate(
-        R"(store.fetchAnswers("Reading").then(list => sink.put("fetched", JSON.stringify(list)));
-           store.fetchTestFromQuizData("RC-Test-07", false, 1).then(
-               result => sink.put("quizzes", JSON.stringify(result)));)");
+        R"(store.fetchAnswers("Reading").then(list => sink.put("fetched", JSON.stringify(list)));)");
     QVERIFY2(!started.isError(), qPrintable(started.toString()));
     const QString records =
         R"([{"lisofanswer":[{"choiceIndex":1,"title":"Question 1"}],"lisofscore":[{"score":1,"title":"Question 1"}],)"
@@ -639,61 +556,6 @@ void RecordAnswerProviderTest::qmlGetsPlainValues() {
         R"({"lisofanswer":[],"lisofscore":[],"timeUse":{"userOnTime":""}}])";
     QTRY_COMPARE(host.sink.values.value("fetched"), records);
     QCOMPARE(host.engine.evaluate("JSON.stringify(store.answerRecordItems)").toString(), records);
-    // The records response is no encrypted list, so the Reading loader yields no sections.
-    QTRY_COMPARE(host.sink.values.value("quizzes"), QString(R"({"failure":"the test has no sections"})"));
-}
-
-void RecordAnswerProviderTest::doneSectionsByTitle_data() {
-    QTest::addColumn<QStringList>("taken");
-    QTest::addColumn<bool>("showDone");
-    QTest::addColumn<QList<int>>("selected"); // indices into the three sections below
-
-    QTest::newRow("nothing taken, not done") << QStringList() << false << QList<int>{0, 1, 2};
-    QTest::newRow("nothing taken, done") << QStringList() << true << QList<int>();
-    QTest::newRow("middle taken, done") << QStringList{"Question 4 - Question 6"} << true << QList<int>{1};
-    QTest::newRow("middle taken, not done") << QStringList{"Question 4 - Question 6"} << false << QList<int>{0, 2};
-    QTest::newRow("one-question section taken")
-        << QStringList{"Question 7 - Question 7", "Question 1 - Question 3"} << true << QList<int>{0, 2};
-    QTest::newRow("titles that only resemble")
-        << QStringList{"Question 4", "Question 4 - Question 5", "Question 4-Question 6", "question 4 - question 6"}
-        << true << QList<int>();
-}
-
-void RecordAnswerProviderTest::doneSectionsByTitle() {
-    QFETCH(QStringList, taken);
-    QFETCH(bool, showDone);
-    QFETCH(QList<int>, selected);
-    const QList sections{sectionOf({"Question 1", "Question 2", "Question 3"}),
-                         sectionOf({"Question 4", "Question 5", "Question 6"}), sectionOf({"Question 7"})};
-    QList<FinishQuizModel> records;
-    for (const QString& title : taken) {
-        FinishQuizModel model;
-        model.id = title;
-        records << model;
-    }
-    QList<QuizTopSectionDataAndQuestionDetailsModel> expected;
-    for (int index : selected)
-        expected << sections.at(index);
-    QCOMPARE(selectQuizFromTestSections(sections, takenQuizTitles(records), showDone), expected);
-}
-
-void RecordAnswerProviderTest::sectionsThatCannotBeOffered_data() {
-    QTest::addColumn<QList<QuizTopSectionDataAndQuestionDetailsModel>>("sections");
-    QTest::addColumn<QString>("failure");
-
-    QTest::newRow("no sections") << QList<QuizTopSectionDataAndQuestionDetailsModel>() << "the test has no sections";
-    QTest::newRow("second without questions")
-        << QList{sectionOf({"Question 1"}), sectionOf({}), sectionOf({"Question 2"})}
-        << "section 2 of the test has no questions";
-    QTest::newRow("fine") << QList{sectionOf({"Question 1"}), sectionOf({"Question 2"})} << QString();
-}
-
-void RecordAnswerProviderTest::sectionsThatCannotBeOffered() {
-    QFETCH(QList<QuizTopSectionDataAndQuestionDetailsModel>, sections);
-    QFETCH(QString, failure);
-    QString error;
-    QCOMPARE(checkQuizFromTestSections(sections, &error), failure.isEmpty());
-    QCOMPARE(error, failure);
 }
 
 QTEST_GUILESS_MAIN(RecordAnswerProviderTest)

@@ -1,5 +1,5 @@
 // The answer and score lists: one entry per label, ordered by label as text, and the count of correct answers.
-#include "practice/AnswerSheet.h"
+#include "content/AnswerSheet.h"
 
 #include <QJsonDocument>
 #include <QTest>

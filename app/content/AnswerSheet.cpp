@@ -1,4 +1,4 @@
-#include "practice/AnswerSheet.h"
+#include "content/AnswerSheet.h"
 
 #include "core/OrderedJson.h"
 

@@ -1,4 +1,4 @@
-#include "records/QuizFromTestSections.h"
+#include "practice/QuizFromTestSections.h"
 
 namespace kobalin {
 

@@ -1,4 +1,4 @@
-#include "core/EncryptedRequest.h"
+#include "crypto/EncryptedRequest.h"
 
 #include "core/Log.h"
 #include "core/ServiceClient.h"

@@ -1,4 +1,4 @@
-#include "session/SharedPref.h"
+#include "practice/SharedPref.h"
 
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"

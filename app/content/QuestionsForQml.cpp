@@ -1,4 +1,4 @@
-#include "practice/QmlRecords.h"
+#include "content/QuestionsForQml.h"
 
 namespace kobalin {
 

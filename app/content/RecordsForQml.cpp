@@ -1,4 +1,4 @@
-#include "records/RecordsForQml.h"
+#include "content/RecordsForQml.h"
 
 namespace kobalin {
 

@@ -1,0 +1,68 @@
+#include "practice/QuizFromTest.h"
+
+#include "content/QuestionsForQml.h"
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "practice/GetListeningTest.h"
+#include "practice/GetReadingTest.h"
+#include "practice/QuizFromTestSections.h"
+#include "practice/StoreAccess.h"
+#include "records/GetAnswerRecord.h"
+#include "records/RecordAnswerProvider.h"
+
+namespace kobalin {
+
+QuizFromTest::QuizFromTest(PreferenceStore* preferences, RecordAnswerProvider* records, ServerVariable server,
+                           QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_records(records), m_server(std::move(server)) {}
+
+QuizFromTest* QuizFromTest::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new QuizFromTest(registry ? registry->find<PreferenceStore>() : nullptr,
+                            singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
+}
+
+QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detailsLink, bool showDone,
+                                                                  TestPart section) {
+    QList<QuizTopSectionDataAndQuestionDetailsModel> sections;
+    if (section == TestPart::reading) {
+        GetReadingTest loader(m_preferences, m_server);
+        sections = co_await loader.getReadingTest(detailsLink);
+    } else {
+        GetListeningTest loader(m_preferences, m_server);
+        sections = co_await loader.getListeningTest(detailsLink);
+    }
+    QuizFromTestResult result;
+    if (!checkQuizFromTestSections(sections, &result.failure))
+        co_return result;
+
+    if (m_records)
+        m_records->setQuizFromTestRecords({});
+    GetAnswerRecord requests(m_preferences, m_server);
+    const QList<FinishQuizModel> records = co_await requests.getQuizFromTestCloud();
+    if (m_records)
+        m_records->setQuizFromTestRecords(records);
+
+    result.sections = selectQuizFromTestSections(sections, takenQuizTitles(records), showDone);
+    if (m_records)
+        m_records->setQuizFromTestSections(result.sections);
+    co_return result;
+}
+
+QCoro::QmlTask QuizFromTest::fetchTestFromQuizData(const QString& detailsLink, bool showDone,
+                                                   testpart::TestPart section) {
+    return [](QuizFromTest* self, QString link, bool done, TestPart part) -> QCoro::Task<QVariantMap> {
+        const QuizFromTestResult result = co_await self->getTestFromQuizData(link, done, part);
+        if (!result.ok())
+            co_return QVariantMap{{QStringLiteral("failure"), result.failure}};
+        co_return QVariantMap{{QStringLiteral("sections"), sectionsForQml(result.sections)}};
+    }(this, detailsLink, showDone, section);
+}
+
+void QuizFromTest::refreshAfterQuiz(const QString& detailsLink, TestPart section) {
+    getTestFromQuizData(detailsLink, false, section);
+    if (m_records)
+        m_records->notifyListeners();
+}
+
+} // namespace kobalin
