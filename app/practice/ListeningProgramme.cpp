@@ -92,6 +92,19 @@ void ListeningProgramme::onProgress(const AudioProgress& progress) {
     emit progressChanged();
 }
 
+void ListeningProgramme::playOrPause() {
+    if (loading())
+        return;
+    if (completed())
+        replay();
+    else if (playing())
+        pause();
+    else if (m_firstPlay)
+        emit startRequested();
+    else
+        play();
+}
+
 void ListeningProgramme::startFromDialog() {
     m_firstPlay = false;
     emit firstPlayChanged();

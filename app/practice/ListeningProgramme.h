@@ -58,6 +58,9 @@ public:
     QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
     int speedIndex() const { return m_speedIndex; }
 
+    // The play button and Space: nothing while loading; pauses while playing, replays a completed programme,
+    // asks for the start dialog (startRequested) before the first play, and plays otherwise.
+    Q_INVOKABLE void playOrPause();
     // The start dialog's "เริ่มทำข้อสอบ": plays at the chosen speed.
     Q_INVOKABLE void startFromDialog();
     Q_INVOKABLE void play();
@@ -83,6 +86,8 @@ signals:
     void progressChanged();
     void firstPlayChanged();
     void speedIndexChanged();
+    // The programme was never started: the start dialog must be shown.
+    void startRequested();
 
 private:
     QCoro::Task<> load(PluginRegistry* registry);

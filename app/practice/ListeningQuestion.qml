@@ -10,12 +10,9 @@ FocusScope {
     required property var question
     required property bool isLast
 
-    readonly property string markLine: "Mark your answer on your answer sheet"
-    // Fixed when the view is created.
-    readonly property string questionLine: TestAndQuizProvider.sectionName === "Part 1" ? ""
-                                           : TestAndQuizProvider.sectionName === "Part 2" ? markLine
-                                           : (question.quizQuestion === undefined || question.quizQuestion === null ? "" : String(question.quizQuestion))
-    readonly property bool threeChoices: questionLine.indexOf(markLine) >= 0
+    // The question line, the number of choices and the picture, by the section in use.
+    readonly property listeningQuestionForm form: PracticeFormat.listeningQuestionForm(TestAndQuizProvider.sectionName,
+                                                                                       question.quizQuestion)
     readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
 
     implicitHeight: column.implicitHeight
@@ -48,14 +45,14 @@ FocusScope {
         Item { Layout.preferredHeight: 15 }
         ShowImage {
             Layout.fillWidth: true
-            visible: TestAndQuizProvider.sectionName !== "Part 2"
+            visible: view.form.showsPicture
             url: view.question.imgURL
         }
         Item { Layout.preferredHeight: 10 }
         ShowText {
             Layout.fillWidth: true
-            visible: view.questionLine !== ""
-            content: view.questionLine
+            visible: view.form.questionLine !== ""
+            content: view.form.questionLine
         }
         Item { Layout.preferredHeight: 10 }
         ChoiceListView {
@@ -64,8 +61,8 @@ FocusScope {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            choices: view.threeChoices ? [view.question.choice.A, view.question.choice.B, view.question.choice.C]
-                                       : [view.question.choice.A, view.question.choice.B, view.question.choice.C, view.question.choice.D]
+            choices: [view.question.choice.A, view.question.choice.B, view.question.choice.C,
+                      view.question.choice.D].slice(0, view.form.choiceCount)
             correctIndex: view.question.correctChoiceIndex
             label: String(view.question.title)
         }

@@ -24,23 +24,11 @@ TestBarFrame {
         AttemptSubmission.saveAttempt(true).then(result => bar.showSaveOutcome(result));
     }
 
-    function playOrPause() {
-        if (programme.loading)
-            return;
-        if (programme.playing && !programme.completed)
-            programme.pause();
-        else if (programme.completed)
-            programme.replay();
-        else if (programme.firstPlay)
-            startDialog.open();
-        else
-            programme.play();
-    }
-
     ListeningProgramme {
         id: programme
 
         store: TestAndQuizProvider
+        onStartRequested: startDialog.open()
     }
 
     IconButton {
@@ -64,7 +52,7 @@ TestBarFrame {
         visible: !programme.loading
         glyph: programme.completed ? "replay" : programme.playing ? "pause_circle_outline" : "play_circle_filled"
         text: programme.completed ? "Replay" : programme.playing ? "Pause" : "Play"
-        onClicked: bar.playOrPause()
+        onClicked: programme.playOrPause()
     }
 
     below: SeekBar {

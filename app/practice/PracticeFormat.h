@@ -1,5 +1,7 @@
-// Small display rules of the result cells and the seek bar.
+// Small display rules of the question views, the result cells and the seek bar.
 #pragma once
+
+#include "practice/ListeningQuestionForm.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,6 +21,11 @@ public:
     Q_INVOKABLE QString remainingTimeText(double milliseconds) const;
     // The picture links of `question` under `keys`, in order, leaving out absent ones and "nil".
     Q_INVOKABLE QStringList shownLinks(const QVariantMap& question, const QStringList& keys) const;
+    // How a Listening question of `sectionName` with the text `quizQuestion` is shown.
+    Q_INVOKABLE kobalin::ListeningQuestionForm listeningQuestionForm(const QString& sectionName,
+                                                                     const QVariant& quizQuestion) const {
+        return ListeningQuestionForm::of(sectionName, quizQuestion);
+    }
 };
 
 } // namespace kobalin

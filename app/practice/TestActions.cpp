@@ -1,5 +1,6 @@
 #include "practice/TestActions.h"
 
+#include "practice/Scoring.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
 
@@ -43,6 +44,10 @@ int TestActions::readingStartSeconds() const {
             return seconds;
     }
     return fullReadingSeconds;
+}
+
+void TestActions::prepareTestScreen() {
+    m_store->setExpectedTime(scoring::timeDurationToString(std::chrono::seconds(fullReadingSeconds)));
 }
 
 } // namespace kobalin

@@ -28,6 +28,9 @@ public:
     // The Reading clock's starting value: the full 4500 seconds, or, for a resumed Reading test whose record
     // kept them, the seconds left then.
     Q_INVOKABLE int readingStartSeconds() const;
+    // The test screen is being built: the expected time becomes the full Reading time (01:15:00), which a saved
+    // Reading attempt records beside the time left.
+    Q_INVOKABLE void prepareTestScreen();
     static constexpr int fullReadingSeconds = 4500;
 
 private:

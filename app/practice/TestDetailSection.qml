@@ -9,13 +9,13 @@ Flickable {
     id: detail
 
     required property var test
-    // "" while the check runs; "success" opens the actions; a text containing "Fail" locks them with it as reason.
-    property string checkResult: ""
+    // The identity check's decision; null while the check runs.
+    property var check: null
     // Set when a full attempt was opened from the method dialog: coming back to this page shows the dialog again.
     property bool methodDialogBeneath: false
 
-    readonly property bool checking: checkResult === ""
-    readonly property bool locked: checkResult.indexOf("Fail") >= 0
+    readonly property bool checking: check === null
+    readonly property bool locked: !checking && !check.allowed
 
     contentHeight: column.implicitHeight
     clip: true
@@ -28,7 +28,7 @@ Flickable {
         const lifetime = detail.lifetime;
         CheckUserService.getUserId().then(result => {
             if (lifetime.alive)
-                detail.checkResult = result;
+                detail.check = result;
         });
     }
 
@@ -64,10 +64,7 @@ Flickable {
     }
 
     function explainLock() {
-        if (detail.checkResult.indexOf("Login") >= 0)
-            CheckUserService.showLoginDialog(detail, detail.checkResult);
-        else
-            CheckUserService.showAccessDenyDialog(detail, detail.checkResult);
+        CheckUserService.explainRefusal(detail, detail.check);
     }
 
     ColumnLayout {

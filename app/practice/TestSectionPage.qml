@@ -45,7 +45,7 @@ Page {
     property var bar: null
 
     Component.onCompleted: {
-        TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(4500 * 1000);
+        TestActions.prepareTestScreen();
         bar = page.reading ? readingBar.createObject(page, { secondsAllowed: readingStartSeconds })
                            : listeningBar.createObject(page, { links: test ? [test.soundLink] : [] });
     }
@@ -86,6 +86,6 @@ Page {
     }
     Keys.onSpacePressed: {
         if (!page.reading && page.bar)
-            page.bar.playOrPause();
+            page.bar.programme.playOrPause();
     }
 }

@@ -16,6 +16,7 @@ list(APPEND APP_SOURCES
   practice/QuizFromTest.h practice/QuizFromTest.cpp
   practice/AttemptSubmission.h practice/AttemptSubmission.cpp
   practice/ListeningProgramme.h practice/ListeningProgramme.cpp
+  practice/ListeningQuestionForm.h practice/ListeningQuestionForm.cpp
   practice/PracticeFormat.h practice/PracticeFormat.cpp
 )
 list(APPEND APP_QML_FILES

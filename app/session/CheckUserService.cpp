@@ -53,7 +53,9 @@ QCoro::Task<bool> CheckUserService::hasUserId(PreferenceStore* store) {
 }
 
 QCoro::QmlTask CheckUserService::getUserId() {
-    return getUserId(store(), ServerVariable::fromSettings());
+    return [](PreferenceStore* preferences) -> QCoro::Task<IdentityCheck> {
+        co_return IdentityCheck(co_await getUserId(preferences, ServerVariable::fromSettings()));
+    }(store());
 }
 
 QCoro::QmlTask CheckUserService::hasUserId() {
@@ -101,6 +103,11 @@ QCoro::QmlTask CheckUserService::showLoginDialog(QQuickItem* context, const QStr
 QCoro::QmlTask CheckUserService::showAccessDenyDialog(QQuickItem* context, const QString& reason) {
     return untilClosed(
         openDialog(context, QStringLiteral("AccessDenyDialog.qml"), {{QStringLiteral("reason"), reason}}));
+}
+
+QCoro::QmlTask CheckUserService::explainRefusal(QQuickItem* context, const IdentityCheck& check) {
+    return check.signInNeeded() ? showLoginDialog(context, check.reason())
+                                : showAccessDenyDialog(context, check.reason());
 }
 
 QObject* CheckUserService::showLoading(QQuickItem* context) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ServerVariable.h"
+#include "session/IdentityCheck.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -33,9 +34,12 @@ public:
     // Whether any "userId" is stored, of any length: the gate's test.
     static QCoro::Task<bool> hasUserId(PreferenceStore* store);
 
-    // QML faces of the two checks; .then(result => …).
+    // QML faces of the two checks; .then(result => …). getUserId resolves to an IdentityCheck.
     Q_INVOKABLE QCoro::QmlTask getUserId();
     Q_INVOKABLE QCoro::QmlTask hasUserId();
+    // The prompt for a check that stopped protected work: the sign-in dialog when signing in is what is needed,
+    // else the access-denied dialog, each with the check's reason. Completes when the dialog has closed.
+    Q_INVOKABLE QCoro::QmlTask explainRefusal(QQuickItem* context, const kobalin::IdentityCheck& check);
 
     // The sign-in dialog for `reason`; the task completes when the dialog has closed.
     Q_INVOKABLE QCoro::QmlTask showLoginDialog(QQuickItem* context, const QString& reason);

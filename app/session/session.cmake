@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
   session/DesktopPairing.h session/DesktopPairing.cpp
   session/QrModules.h session/QrModules.cpp session/QrCodeImageProvider.h session/QrCodeImageProvider.cpp
   session/QrCode.h session/QrCode.cpp
+  session/IdentityCheck.h
   session/CheckUserService.h session/CheckUserService.cpp
   session/ProfileService.h session/ProfileService.cpp
   session/SessionLinks.h session/SessionLinks.cpp

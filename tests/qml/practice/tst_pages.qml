@@ -259,7 +259,9 @@ Item {
 
         function test_signedOutActionsAskToSignIn() {
             const detail = createTemporaryObject(detailComponent, window);
-            tryCompare(detail, "checkResult", "Fail : User Not Login");
+            tryVerify(() => detail.check !== null);
+            compare(detail.check.reason, "Fail : User Not Login");
+            verify(detail.check.signInNeeded);
             verify(detail.locked);
             compare(["takeTestButton", "answerKeyButton", "recordsButton"].map(n => findChild(detail, n).enabled),
                     [true, true, true]);

@@ -128,6 +128,9 @@ void ResumeRecordTest::actionsPrepareTheStore() {
     QVERIFY(store.userAnswers().isEmpty() && !store.isResuming());
     QCOMPARE(store.testStatus(), TestStatus::newTest);
     QCOMPARE(store.actionType(), ActionType::test);
+    QCOMPARE(store.expectedTime(), QString());
+    actions.prepareTestScreen();
+    QCOMPARE(store.expectedTime(), QString("01:15:00"));
 
     actions.readAnswerKey();
     QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);

@@ -28,6 +28,8 @@ private slots:
     void leavingRefreshesTheListsBehindAFinishedQuiz_data();
     void leavingRefreshesTheListsBehindAFinishedQuiz();
     void programmeStartsOnlyFromTheDialog();
+    void playButtonChoosesByState_data();
+    void playButtonChoosesByState();
     void speedPickerBeforeTheFirstStart();
     void resumedProgrammeSeeksOnceLoaded_data();
     void resumedProgrammeSeeksOnceLoaded();
@@ -248,6 +250,39 @@ void TestBarsTest::programmeStartsOnlyFromTheDialog() {
 
     bar.programme.release();
     QCOMPARE(bar.store.mainSoundPlayer(), nullptr);
+}
+
+void TestBarsTest::playButtonChoosesByState_data() {
+    QTest::addColumn<int>("state"); // AudioProgress::State
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("dialogAsked");
+    using State = AudioProgress::State;
+    QTest::newRow("loading") << int(State::loading) << true << QStringList() << false;
+    QTest::newRow("idle counts as loading") << int(State::idle) << true << QStringList() << false;
+    QTest::newRow("ready, never started") << int(State::ready) << false << QStringList() << true;
+    QTest::newRow("ready, started before") << int(State::ready) << true << QStringList{"play"} << false;
+    QTest::newRow("playing") << int(State::playing) << true << QStringList{"pause"} << false;
+    QTest::newRow("completed") << int(State::completed) << true << QStringList{"seek 0", "play"} << false;
+}
+
+void TestBarsTest::playButtonChoosesByState() {
+    QFETCH(int, state);
+    QFETCH(bool, started);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, dialogAsked);
+    Programme bar;
+    test::FakeAudioPlayer* player = bar.start();
+    QTRY_VERIFY(!player->calls.isEmpty());
+    player->report(progress(AudioProgress::State::ready));
+    if (started)
+        bar.programme.startFromDialog();
+    player->report(progress(AudioProgress::State(state)));
+    const qsizetype before = player->calls.size();
+    QSignalSpy dialog(&bar.programme, &ListeningProgramme::startRequested);
+    bar.programme.playOrPause();
+    QCOMPARE(player->calls.mid(before), calls);
+    QCOMPARE(dialog.size(), dialogAsked ? 1 : 0);
 }
 
 void TestBarsTest::speedPickerBeforeTheFirstStart() {

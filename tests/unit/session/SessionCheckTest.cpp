@@ -35,6 +35,8 @@ private slots:
     void verifySessionRequestBytes();
     void getUserId_data();
     void getUserId();
+    void identityCheckDecides_data();
+    void identityCheckDecides();
     void registrationStoresTheToken();
     void failedRegistrationRemovesTheUser_data();
     void failedRegistrationRemovesTheUser();
@@ -129,6 +131,28 @@ void SessionCheckTest::getUserId() {
     if (!sentBody.isEmpty())
         QCOMPARE(server.requests.first().body, sentBody);
     QVERIFY(store.operations.isEmpty()); // a check never changes the stored identity
+}
+
+void SessionCheckTest::identityCheckDecides_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("signInNeeded");
+    QTest::newRow("success") << "success" << true << false;
+    QTest::newRow("session refused") << "Fail" << false << false;
+    QTest::newRow("timed out") << timedOut << false << true;
+    QTest::newRow("not signed in") << "Fail : User Not Login" << false << true;
+    QTest::newRow("lower-case fail") << "fail : Login" << true << false;
+    QTest::newRow("any other text") << "Login pending" << true << false;
+}
+
+void SessionCheckTest::identityCheckDecides() {
+    QFETCH(QString, result);
+    QFETCH(bool, allowed);
+    QFETCH(bool, signInNeeded);
+    const IdentityCheck check(result);
+    QCOMPARE(check.allowed(), allowed);
+    QCOMPARE(check.signInNeeded(), signInNeeded);
+    QCOMPARE(check.reason(), result);
 }
 
 void SessionCheckTest::registrationStoresTheToken() {
