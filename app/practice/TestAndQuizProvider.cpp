@@ -2,8 +2,8 @@
 
 #include "practice/PartBreakdown.h"
 
+#include "content/AnswerSheet.h"
 #include "core/Log.h"
-#include "practice/AnswerSheet.h"
 #include "practice/Scoring.h"
 
 #include <QJSEngine>
@@ -36,6 +36,16 @@ void TestAndQuizProvider::updateAnswerAndScore(int position, const QJsonValue& c
 void TestAndQuizProvider::clearUserAnswer() {
     setUserAnswers({});
     setUserScores({});
+}
+
+void TestAndQuizProvider::chooseSection(const QString& name) {
+    if (name == QLatin1String("Reading"))
+        setTestPart(TestPart::reading);
+    else if (name == QLatin1String("Listening"))
+        setTestPart(TestPart::listening);
+    else
+        return;
+    setSectionName(name);
 }
 
 void TestAndQuizProvider::reportFailure(const QString& cause) {
@@ -99,7 +109,12 @@ void TestAndQuizProvider::setActionType(ActionType value) {
 void TestAndQuizProvider::setReadingTimer(QTimer* value) {
     if (m_readingTimer == value)
         return;
+    if (m_readingTimer)
+        disconnect(m_readingTimer, &QObject::destroyed, this, nullptr);
     m_readingTimer = value;
+    // The clock that owns the timer deletes it when it stops: the field then reads null and says so.
+    if (value)
+        connect(value, &QObject::destroyed, this, &TestAndQuizProvider::readingTimerChanged);
     emit readingTimerChanged();
 }
 void TestAndQuizProvider::setOnTimeStatus(UserOnTimeReading value) {
@@ -135,12 +150,6 @@ void TestAndQuizProvider::setMainSoundStarted(bool value) {
 void TestAndQuizProvider::setAudioPosition(qint64 value) {
     assign(m_audioPosition, value, &TestAndQuizProvider::audioPositionChanged);
 }
-void TestAndQuizProvider::setAnswerScriptPlayer(AudioPlayer* value) {
-    if (m_answerScriptPlayer == value)
-        return;
-    m_answerScriptPlayer = value;
-    emit answerScriptPlayerChanged();
-}
 void TestAndQuizProvider::setSelectedTest(const QList<ActualTestTitleDataModel>& value) {
     assign(m_selectedTest, value, &TestAndQuizProvider::selectedTestChanged);
 }
@@ -161,12 +170,6 @@ void TestAndQuizProvider::setIsResuming(bool value) {
 }
 void TestAndQuizProvider::setCachedTest(const TestCache& value) {
     assign(m_cachedTest, value, &TestAndQuizProvider::cachedTestChanged);
-}
-void TestAndQuizProvider::setQuizTitles(const QList<TitlePageDataModel>& value) {
-    assign(m_quizTitles, value, &TestAndQuizProvider::quizTitlesChanged);
-}
-void TestAndQuizProvider::setFinishedQuizzes(const QList<FinishQuizModel>& value) {
-    assign(m_finishedQuizzes, value, &TestAndQuizProvider::finishedQuizzesChanged);
 }
 
 } // namespace kobalin

@@ -1,16 +1,16 @@
 // The application-wide store of the attempt in progress: a full practice test, a part quiz, a quiz built from a
 // test, or a reading of answers. It holds the answer sheet, the kind, section and status of the attempt, the
-// Reading clock texts, the audio players, the chosen test and the pager's page, and converts correct answers
-// into TOEIC section scores.
+// Reading clock texts, the Listening programme's player, the chosen test and the pager's page, and converts correct
+// answers into TOEIC section scores.
 //
-// Every field notifies its own change for bindings. The store "announces a change" (screens that rebuild from
-// it listen to `changed()`) only when a caller asks with notifyListeners(); recording an answer does not.
+// Every field notifies its own change for bindings. QML reads the fields and changes them only through the named
+// operations below (the pager's page excepted); the practice rules in C++ (test actions, clock, programme,
+// resume record, submission) use the setters. The store "announces a change" (screens that rebuild from it
+// listen to `changed()`) only when a caller asks with notifyListeners(); recording an answer does not.
 #pragma once
 
 #include "content/ActualTestTitleDataModel.h"
-#include "content/FinishQuizModel.h"
 #include "content/TestPart.h"
-#include "content/TitlePageDataModel.h"
 #include "platform/AudioPlayer.h"
 #include "practice/ActionType.h"
 #include "practice/TestCache.h"
@@ -34,33 +34,27 @@ class TestAndQuizProvider : public QObject {
     QML_SINGLETON
 
     // The answer sheet: answer entries {"title", "choiceIndex"} and score entries {"title", "score"}.
-    Q_PROPERTY(QJsonArray userAnswers READ userAnswers WRITE setUserAnswers NOTIFY userAnswersChanged)
-    Q_PROPERTY(QJsonArray userScores READ userScores WRITE setUserScores NOTIFY userScoresChanged)
-    Q_PROPERTY(kobalin::actiontype::ActionType actionType READ actionType WRITE setActionType NOTIFY actionTypeChanged)
+    Q_PROPERTY(QJsonArray userAnswers READ userAnswers NOTIFY userAnswersChanged)
+    Q_PROPERTY(QJsonArray userScores READ userScores NOTIFY userScoresChanged)
+    Q_PROPERTY(kobalin::actiontype::ActionType actionType READ actionType NOTIFY actionTypeChanged)
     // The running Reading clock, owned by whoever started it; null when no clock runs.
-    Q_PROPERTY(QTimer* readingTimer READ readingTimer WRITE setReadingTimer NOTIFY readingTimerChanged)
-    Q_PROPERTY(kobalin::userontimereading::UserOnTimeReading onTimeStatus READ onTimeStatus WRITE setOnTimeStatus NOTIFY
-                   onTimeStatusChanged)
-    Q_PROPERTY(QString secondsLeftText READ secondsLeftText WRITE setSecondsLeftText NOTIFY secondsLeftTextChanged)
-    Q_PROPERTY(QString timeUse READ timeUse WRITE setTimeUse NOTIFY timeUseChanged)
-    Q_PROPERTY(QString expectedTime READ expectedTime WRITE setExpectedTime NOTIFY expectedTimeChanged)
-    Q_PROPERTY(QString selectedQuizPart READ selectedQuizPart WRITE setSelectedQuizPart NOTIFY selectedQuizPartChanged)
-    Q_PROPERTY(kobalin::testpart::TestPart testPart READ testPart WRITE setTestPart NOTIFY testPartChanged)
-    Q_PROPERTY(kobalin::teststatus::TestStatus testStatus READ testStatus WRITE setTestStatus NOTIFY testStatusChanged)
+    Q_PROPERTY(QTimer* readingTimer READ readingTimer NOTIFY readingTimerChanged)
+    Q_PROPERTY(kobalin::userontimereading::UserOnTimeReading onTimeStatus READ onTimeStatus NOTIFY onTimeStatusChanged)
+    Q_PROPERTY(QString secondsLeftText READ secondsLeftText NOTIFY secondsLeftTextChanged)
+    Q_PROPERTY(QString timeUse READ timeUse NOTIFY timeUseChanged)
+    Q_PROPERTY(QString expectedTime READ expectedTime NOTIFY expectedTimeChanged)
+    Q_PROPERTY(QString selectedQuizPart READ selectedQuizPart NOTIFY selectedQuizPartChanged)
+    Q_PROPERTY(kobalin::testpart::TestPart testPart READ testPart NOTIFY testPartChanged)
+    Q_PROPERTY(kobalin::teststatus::TestStatus testStatus READ testStatus NOTIFY testStatusChanged)
     // The Listening programme's player, created by the Listening bar (not owned by the store).
-    Q_PROPERTY(kobalin::AudioPlayer* mainSoundPlayer READ mainSoundPlayer WRITE setMainSoundPlayer NOTIFY
-                   mainSoundPlayerChanged)
-    Q_PROPERTY(bool mainSoundStarted READ mainSoundStarted WRITE setMainSoundStarted NOTIFY mainSoundStartedChanged)
+    Q_PROPERTY(kobalin::AudioPlayer* mainSoundPlayer READ mainSoundPlayer NOTIFY mainSoundPlayerChanged)
+    Q_PROPERTY(bool mainSoundStarted READ mainSoundStarted NOTIFY mainSoundStartedChanged)
     // Last position the Listening programme reported, in milliseconds.
-    Q_PROPERTY(qint64 audioPosition READ audioPosition WRITE setAudioPosition NOTIFY audioPositionChanged)
-    // The answer review's player, created by the review and released when its sheet closes (not owned).
-    Q_PROPERTY(kobalin::AudioPlayer* answerScriptPlayer READ answerScriptPlayer WRITE setAnswerScriptPlayer NOTIFY
-                   answerScriptPlayerChanged)
+    Q_PROPERTY(qint64 audioPosition READ audioPosition NOTIFY audioPositionChanged)
     // Holds the one test chosen in the catalogue.
-    Q_PROPERTY(QList<kobalin::ActualTestTitleDataModel> selectedTest READ selectedTest WRITE setSelectedTest NOTIFY
-                   selectedTestChanged)
-    Q_PROPERTY(QString quizFromTestId READ quizFromTestId WRITE setQuizFromTestId NOTIFY quizFromTestIdChanged)
-    Q_PROPERTY(QString sectionName READ sectionName WRITE setSectionName NOTIFY sectionNameChanged)
+    Q_PROPERTY(QList<kobalin::ActualTestTitleDataModel> selectedTest READ selectedTest NOTIFY selectedTestChanged)
+    Q_PROPERTY(QString quizFromTestId READ quizFromTestId NOTIFY quizFromTestIdChanged)
+    Q_PROPERTY(QString sectionName READ sectionName NOTIFY sectionNameChanged)
     // The question pager's page (the pager itself is a view; the result screen sets this back to 0).
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
 
@@ -68,14 +62,9 @@ class TestAndQuizProvider : public QObject {
     Q_PROPERTY(QVariant chosenTest READ chosenTest NOTIFY selectedTestChanged)
 
     // Resume: the open attempt was started by the resume action.
-    Q_PROPERTY(bool isResuming READ isResuming WRITE setIsResuming NOTIFY isResumingChanged)
+    Q_PROPERTY(bool isResuming READ isResuming NOTIFY isResumingChanged)
     // The resume record last read; all fields absent until one is read.
-    Q_PROPERTY(kobalin::TestCache cachedTest READ cachedTest WRITE setCachedTest NOTIFY cachedTestChanged)
-    // Quiz catalogue of the part whose quiz list was built last, and its finished-quiz records.
-    Q_PROPERTY(
-        QList<kobalin::TitlePageDataModel> quizTitles READ quizTitles WRITE setQuizTitles NOTIFY quizTitlesChanged)
-    Q_PROPERTY(QList<kobalin::FinishQuizModel> finishedQuizzes READ finishedQuizzes WRITE setFinishedQuizzes NOTIFY
-                   finishedQuizzesChanged)
+    Q_PROPERTY(kobalin::TestCache cachedTest READ cachedTest NOTIFY cachedTestChanged)
 
 public:
     explicit TestAndQuizProvider(QObject* parent = nullptr);
@@ -86,6 +75,9 @@ public:
     Q_INVOKABLE void updateAnswerAndScore(int position, const QJsonValue& correctChoiceIndex, const QString& label);
     // Empties both lists.
     Q_INVOKABLE void clearUserAnswer();
+    // The section choice: the test lists of "Reading" and "Listening" make their section the one in use; any
+    // other name changes nothing.
+    Q_INVOKABLE void chooseSection(const QString& name);
     // The scaled score of `scores` for the store's section: the Listening table when testPart is listening, the
     // Reading table otherwise. A score that is not a number fails: "" is returned and, when called from QML, a
     // JavaScript error is thrown.
@@ -132,8 +124,6 @@ public:
     void setMainSoundStarted(bool value);
     qint64 audioPosition() const { return m_audioPosition; }
     void setAudioPosition(qint64 value);
-    AudioPlayer* answerScriptPlayer() const { return m_answerScriptPlayer; }
-    void setAnswerScriptPlayer(AudioPlayer* value);
     QList<ActualTestTitleDataModel> selectedTest() const { return m_selectedTest; }
     void setSelectedTest(const QList<ActualTestTitleDataModel>& value);
     QString quizFromTestId() const { return m_quizFromTestId; }
@@ -147,10 +137,6 @@ public:
     void setIsResuming(bool value);
     TestCache cachedTest() const { return m_cachedTest; }
     void setCachedTest(const TestCache& value);
-    QList<TitlePageDataModel> quizTitles() const { return m_quizTitles; }
-    void setQuizTitles(const QList<TitlePageDataModel>& value);
-    QList<FinishQuizModel> finishedQuizzes() const { return m_finishedQuizzes; }
-    void setFinishedQuizzes(const QList<FinishQuizModel>& value);
 
 signals:
     void changed(); // the store announces a change
@@ -169,15 +155,12 @@ signals:
     void mainSoundPlayerChanged();
     void mainSoundStartedChanged();
     void audioPositionChanged();
-    void answerScriptPlayerChanged();
     void selectedTestChanged();
     void quizFromTestIdChanged();
     void sectionNameChanged();
     void currentPageChanged();
     void isResumingChanged();
     void cachedTestChanged();
-    void quizTitlesChanged();
-    void finishedQuizzesChanged();
 
 private:
     template <typename T> void assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)());
@@ -197,15 +180,12 @@ private:
     QPointer<AudioPlayer> m_mainSoundPlayer;
     bool m_mainSoundStarted = false;
     qint64 m_audioPosition = 0;
-    QPointer<AudioPlayer> m_answerScriptPlayer;
     QList<ActualTestTitleDataModel> m_selectedTest;
     QString m_quizFromTestId;
     QString m_sectionName;
     int m_currentPage = 0;
     bool m_isResuming = false;
     TestCache m_cachedTest;
-    QList<TitlePageDataModel> m_quizTitles;
-    QList<FinishQuizModel> m_finishedQuizzes;
 };
 
 } // namespace kobalin

@@ -11,15 +11,7 @@ Page {
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar { title: page.sectionName + " Test" }
 
-    Component.onCompleted: {
-        if (sectionName === "Reading") {
-            TestAndQuizProvider.testPart = TestPart.TestPart.reading;
-            TestAndQuizProvider.sectionName = sectionName;
-        } else if (sectionName === "Listening") {
-            TestAndQuizProvider.testPart = TestPart.TestPart.listening;
-            TestAndQuizProvider.sectionName = sectionName;
-        }
-    }
+    Component.onCompleted: TestAndQuizProvider.chooseSection(sectionName)
 
     GetTestTitle {
         anchors.fill: parent

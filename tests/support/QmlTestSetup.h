@@ -4,6 +4,8 @@
 
 #include "FakePlugins.h"
 #include "platform/PluginRegistry.h"
+#include "practice/StoreAccess.h"
+#include "practice/TestAndQuizProvider.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,11 +18,38 @@
 
 namespace kobalin::test {
 
-// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard.
+// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard;
+// and a way to put the attempt store into the state a case starts from.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
-    QmlFakes(FakePreferences& store, FakeLinkLauncher& links) : m_store(store), m_links(links) {}
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, QQmlEngine& engine)
+        : m_store(store), m_links(links), m_engine(engine) {}
+
+    // Sets fields of TestAndQuizProvider, which QML itself may only read: testPart, testStatus, actionType,
+    // onTimeStatus (enumeration values), sectionName, timeUse, expectedTime (texts).
+    Q_INVOKABLE void setStore(const QVariantMap& fields) {
+        auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const QString& key = it.key();
+            if (key == QLatin1String("testPart"))
+                attempt->setTestPart(TestPart(it.value().toInt()));
+            else if (key == QLatin1String("testStatus"))
+                attempt->setTestStatus(TestStatus(it.value().toInt()));
+            else if (key == QLatin1String("actionType"))
+                attempt->setActionType(ActionType(it.value().toInt()));
+            else if (key == QLatin1String("onTimeStatus"))
+                attempt->setOnTimeStatus(UserOnTimeReading(it.value().toInt()));
+            else if (key == QLatin1String("sectionName"))
+                attempt->setSectionName(it.value().toString());
+            else if (key == QLatin1String("timeUse"))
+                attempt->setTimeUse(it.value().toString());
+            else if (key == QLatin1String("expectedTime"))
+                attempt->setExpectedTime(it.value().toString());
+            else
+                qFatal("setStore: no field %s", qPrintable(key));
+        }
+    }
 
     // Starts a test case from these stored values, with no operations, links or clipboard text.
     Q_INVOKABLE void reset(const QVariantMap& values) {
@@ -51,6 +80,7 @@ public:
 private:
     FakePreferences& m_store;
     FakeLinkLauncher& m_links;
+    QQmlEngine& m_engine;
 };
 
 class QmlTestSetup : public QObject {
@@ -61,7 +91,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
         auto store = std::make_unique<FakePreferences>();
         auto links = std::make_unique<FakeLinkLauncher>();
-        m_fakes = std::make_unique<QmlFakes>(*store, *links);
+        m_fakes = std::make_unique<QmlFakes>(*store, *links, *engine);
         m_registry.registerPlugin(std::move(store));
         m_registry.registerPlugin(std::move(links));
         m_registry.attachTo(*engine);

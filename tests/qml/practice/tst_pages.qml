@@ -83,10 +83,12 @@ Item {
         function init() {
             fakes.reset({});
             TestAndQuizProvider.clearUserAnswer();
-            TestAndQuizProvider.testStatus = TestStatus.TestStatus.newTest;
-            TestAndQuizProvider.actionType = ActionType.ActionType.test;
-            TestAndQuizProvider.testPart = TestPart.TestPart.listening;
-            TestAndQuizProvider.sectionName = "Listening";
+            fakes.setStore({
+                testStatus: TestStatus.TestStatus.newTest,
+                actionType: ActionType.ActionType.test,
+                testPart: TestPart.TestPart.listening,
+                sectionName: "Listening"
+            });
         }
 
         function test_listeningChoices_data() {
@@ -102,7 +104,7 @@ Item {
             ];
         }
         function test_listeningChoices(data) {
-            TestAndQuizProvider.sectionName = data.section;
+            fakes.setStore({ sectionName: data.section });
             const p = pager([section([1], { quizQuestion: data.question, imgURL: "http://127.0.0.1:9/p.png" })]);
             const page = currentPage(p);
             compare(choiceRows(page).length, data.choices);
@@ -156,8 +158,7 @@ Item {
             ];
         }
         function test_readingPictureButtons(data) {
-            TestAndQuizProvider.testPart = TestPart.TestPart.reading;
-            TestAndQuizProvider.testStatus = data.status;
+            fakes.setStore({ testPart: TestPart.TestPart.reading, testStatus: data.status });
             const s = { audioLinkNoDirection: "nil", quizDetails: [question(131, data.first), question(132, data.later)] };
             const page = currentPage(pager([s]));
             compare(visibleNamed(page, "passageButton"), data.passage);
@@ -183,7 +184,7 @@ Item {
         }
 
         function test_quizTapsLeaveTheResumeRecord() {
-            TestAndQuizProvider.actionType = ActionType.ActionType.normalQuiz;
+            fakes.setStore({ actionType: ActionType.ActionType.normalQuiz });
             const page = currentPage(pager([section([5])]));
             mouseClick(choiceRows(page)[0]);
             compare(TestAndQuizProvider.userAnswers.length, 1);
@@ -193,7 +194,7 @@ Item {
 
         function test_answersShownIgnoreTaps() {
             TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 5");
-            TestAndQuizProvider.testStatus = TestStatus.TestStatus.justFinished;
+            fakes.setStore({ testStatus: TestStatus.TestStatus.justFinished });
             const page = currentPage(pager([section([5])]));
             const rows = choiceRows(page);
             verify(texts(page, "คำตอบที่ถูกต้องคือ (B) two").length === 1);
@@ -223,8 +224,7 @@ Item {
             ];
         }
         function test_nextQuestionHint(data) {
-            TestAndQuizProvider.testPart = data.part;
-            TestAndQuizProvider.actionType = data.action;
+            fakes.setStore({ testPart: data.part, actionType: data.action });
             const page = currentPage(pager([section([data.last - 1, data.last])]));
             tryVerify(() => findAll(page, i => i instanceof ListeningQuestion || i instanceof ReadingQuestion).length === 2);
             compare(texts(page, "เลื่อนขวาเพื่อดูข้อถัดไป").length, data.hint ? 1 : 0);
@@ -238,7 +238,6 @@ Item {
             ];
         }
         function test_methodDialogOffersResumeOnlyForItsTest(data) {
-            TestAndQuizProvider.cachedTest = TestAndQuizProvider.cachedTest; // keep whatever an earlier case read
             if (data.record !== "")
                 fakes.set("testCache", JSON.stringify({ title: data.record, realTestUserAnswer: [], timeRemain: "" }));
             const detail = createTemporaryObject(detailComponent, window);

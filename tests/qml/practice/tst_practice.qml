@@ -143,9 +143,11 @@ Item {
 
         function cleanup() {
             TestAndQuizProvider.clearUserAnswer();
-            TestAndQuizProvider.testPart = TestPart.TestPart.notSelect;
-            TestAndQuizProvider.testStatus = TestStatus.TestStatus.newTest;
-            TestAndQuizProvider.actionType = ActionType.ActionType.notSelect;
+            fakes.setStore({
+                testPart: TestPart.TestPart.notSelect,
+                testStatus: TestStatus.TestStatus.newTest,
+                actionType: ActionType.ActionType.notSelect
+            });
         }
 
         function test_enumerationsByName() {
@@ -153,16 +155,16 @@ Item {
             compare(TestAndQuizProvider.actionType, ActionType.ActionType.notSelect);
             compare(TestAndQuizProvider.onTimeStatus, UserOnTimeReading.UserOnTimeReading.notTimer);
             compare(TestAndQuizProvider.testPart, TestPart.TestPart.notSelect);
-            TestAndQuizProvider.testStatus = TestStatus.TestStatus.onlySeeAnswer;
+            fakes.setStore({ testStatus: TestStatus.TestStatus.onlySeeAnswer });
             compare(TestAndQuizProvider.testStatus, TestStatus.TestStatus.onlySeeAnswer);
             verify(TestAndQuizProvider.testStatus !== TestStatus.TestStatus.justFinished);
-            TestAndQuizProvider.actionType = ActionType.ActionType.quizFromTest;
+            fakes.setStore({ actionType: ActionType.ActionType.quizFromTest });
             compare(TestAndQuizProvider.actionType, ActionType.ActionType.quizFromTest);
             verify(TestAndQuizProvider.actionType !== ActionType.ActionType.normalQuiz);
         }
 
         function test_tapsAndScoreFromQml() {
-            TestAndQuizProvider.testPart = TestPart.TestPart.listening;
+            fakes.setStore({ testPart: TestPart.TestPart.listening });
             TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 2");
             TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 10");
             compare(TestAndQuizProvider.userAnswers.length, 2);

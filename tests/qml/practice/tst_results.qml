@@ -29,11 +29,13 @@ Item {
         when: windowShown
 
         function scoreWith(part, kind, onTime, scores) {
-            TestAndQuizProvider.testPart = part;
-            TestAndQuizProvider.actionType = kind;
-            TestAndQuizProvider.onTimeStatus = onTime;
-            TestAndQuizProvider.timeUse = "00:40:10";
-            TestAndQuizProvider.expectedTime = "01:15:00";
+            fakes.setStore({
+                testPart: part,
+                actionType: kind,
+                onTimeStatus: onTime,
+                timeUse: "00:40:10",
+                expectedTime: "01:15:00"
+            });
             TestAndQuizProvider.clearUserAnswer();
             for (const [label, position, correct] of scores)
                 TestAndQuizProvider.updateAnswerAndScore(position, correct, label);
@@ -80,7 +82,7 @@ Item {
             ];
         }
         function test_breakdownCellsBySection(data) {
-            TestAndQuizProvider.testPart = data.part;
+            fakes.setStore({ testPart: data.part });
             TestAndQuizProvider.clearUserAnswer();
             TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 6");
             const page = createTemporaryObject(partsComponent, window);

@@ -42,6 +42,9 @@ private slots:
     void calculateTotalCorrect();
     void badScoreThrowsInQml();
     void settersNotifyOnlyOnChange();
+    void chooseSection_data();
+    void chooseSection();
+    void qmlChangesOnlyThroughOperations();
 };
 
 void TestAndQuizProviderTest::startsEmpty() {
@@ -60,14 +63,11 @@ void TestAndQuizProviderTest::startsEmpty() {
     QVERIFY(!store.mainSoundPlayer());
     QVERIFY(!store.mainSoundStarted());
     QCOMPARE(store.audioPosition(), 0);
-    QVERIFY(!store.answerScriptPlayer());
     QVERIFY(store.selectedTest().isEmpty());
     QCOMPARE(store.quizFromTestId(), QString());
     QCOMPARE(store.sectionName(), QString());
     QCOMPARE(store.currentPage(), 0);
     QVERIFY(!store.isResuming());
-    QVERIFY(store.quizTitles().isEmpty());
-    QVERIFY(store.finishedQuizzes().isEmpty());
 }
 
 void TestAndQuizProviderTest::tappingAgainReplacesTheAnswer() {
@@ -204,7 +204,39 @@ void TestAndQuizProviderTest::settersNotifyOnlyOnChange() {
         QCOMPARE(store.readingTimer(), &clock);
     }
     QVERIFY(!store.readingTimer()); // a clock that is gone is not left dangling
-    QCOMPARE(timer.count(), 1);
+    QCOMPARE(timer.count(), 2);     // and its going is announced like any other change
+}
+
+void TestAndQuizProviderTest::chooseSection_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TestPart>("part");
+    QTest::addColumn<QString>("sectionName");
+    QTest::newRow("Reading") << u"Reading"_s << TestPart::reading << u"Reading"_s;
+    QTest::newRow("Listening") << u"Listening"_s << TestPart::listening << u"Listening"_s;
+    QTest::newRow("another name keeps the earlier choice") << u"reading"_s << TestPart::listening << u"Part 2"_s;
+}
+
+void TestAndQuizProviderTest::chooseSection() {
+    QFETCH(QString, name);
+    QFETCH(TestPart, part);
+    QFETCH(QString, sectionName);
+    TestAndQuizProvider store;
+    store.setTestPart(TestPart::listening);
+    store.setSectionName(u"Part 2"_s);
+    store.chooseSection(name);
+    QCOMPARE(store.testPart(), part);
+    QCOMPARE(store.sectionName(), sectionName);
+}
+
+void TestAndQuizProviderTest::qmlChangesOnlyThroughOperations() {
+    QJSEngine engine;
+    auto* store = new TestAndQuizProvider(&engine);
+    engine.globalObject().setProperty(u"store"_s, engine.newQObject(store));
+    for (const QString& field : {u"testStatus"_s, u"actionType"_s, u"userAnswers"_s, u"expectedTime"_s,
+                                 u"sectionName"_s, u"testPart"_s, u"selectedTest"_s, u"cachedTest"_s})
+        QVERIFY2(engine.evaluate(u"'use strict'; store.%1 = store.%1;"_s.arg(field)).isError(), qPrintable(field));
+    QVERIFY(!engine.evaluate(u"'use strict'; store.currentPage = 3;"_s).isError()); // the pager's own page
+    QCOMPARE(store->currentPage(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestAndQuizProviderTest)

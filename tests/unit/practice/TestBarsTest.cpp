@@ -42,9 +42,11 @@ void TestBarsTest::clockTicksPausesAndRunsOut() {
     clock.setStore(&store);
     clock.setSecondsAllowed(4500);
     QCOMPARE(clock.clockText(), QString("01:15:00"));
+    QSignalSpy timerChanged(&store, &TestAndQuizProvider::readingTimerChanged);
     clock.start();
     QVERIFY(clock.started() && clock.running());
     QVERIFY(store.readingTimer() && store.readingTimer()->isActive());
+    QCOMPARE(timerChanged.size(), 1);
     clock.tick();
     QCOMPARE(clock.clockText(), QString("01:14:59"));
     QCOMPARE(store.secondsLeftText(), QString("4499"));
@@ -54,6 +56,7 @@ void TestBarsTest::clockTicksPausesAndRunsOut() {
     clock.pause();
     QVERIFY(!clock.running() && clock.started());
     QVERIFY(!store.readingTimer());
+    QCOMPARE(timerChanged.size(), 2); // the stopped timer is gone, and the store says so
     clock.start();
     clock.tick();
     QCOMPARE(store.secondsLeftText(), QString("4498")); // pausing kept the seconds
