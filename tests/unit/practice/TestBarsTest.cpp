@@ -267,6 +267,9 @@ void TestBarsTest::playButtonChoosesByState_data() {
     QTest::newRow("ready, started before") << int(State::ready) << true << QStringList{"play"} << false;
     QTest::newRow("playing") << int(State::playing) << true << QStringList{"pause"} << false;
     QTest::newRow("completed") << int(State::completed) << true << QStringList{"seek 0", "play"} << false;
+    // A stream error: the ring stops and play is offered again; the player loads the programme anew.
+    QTest::newRow("failed after the start") << int(State::failed) << true << QStringList{"play"} << false;
+    QTest::newRow("failed before the start") << int(State::failed) << false << QStringList() << true;
 }
 
 void TestBarsTest::playButtonChoosesByState() {
@@ -281,6 +284,8 @@ void TestBarsTest::playButtonChoosesByState() {
     if (started)
         bar.programme.startFromDialog();
     player->report(progress(AudioProgress::State(state)));
+    QCOMPARE(bar.programme.loading(),
+             state == int(AudioProgress::State::loading) || state == int(AudioProgress::State::idle));
     const qsizetype before = player->calls.size();
     QSignalSpy dialog(&bar.programme, &ListeningProgramme::startRequested);
     bar.programme.playOrPause();
