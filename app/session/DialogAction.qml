@@ -9,6 +9,7 @@ Button {
     font.pixelSize: 16
     font.capitalization: Font.MixedCase
     Accessible.name: text
+    Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 }

@@ -13,6 +13,7 @@ ToolButton {
     display: AbstractButton.IconOnly
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
+    Accessible.onPressAction: clicked()
     contentItem: Text {
         text: button.glyph
         font.family: Theme.iconFontFamily

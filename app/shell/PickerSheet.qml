@@ -73,6 +73,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: list.currentIndex = index
             }
         }
@@ -83,6 +84,7 @@ Popup {
                 text: "ยกเลิก"
                 flat: true
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: sheet.close()
             }
             Button {
@@ -90,6 +92,7 @@ Popup {
                 text: "ตกลง"
                 highlighted: true
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: {
                     sheet.confirming = true;
                     sheet.close();
