@@ -11,6 +11,9 @@ Item {
         TestSelection {}
     }
 
+    // Attempts whose save failed in an earlier run are sent again once the application is up.
+    Component.onCompleted: PendingSaves.retryOnStart()
+
     TopHomeBG {
         title: "Kobalin โทอิค"
     }

@@ -9,10 +9,12 @@
 #include "practice/QuizFromTest.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
+#include "records/PendingSaves.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kobalin;
@@ -25,6 +27,7 @@ private slots:
     void savedBodies_data();
     void savedBodies();
     void failedSaveIsFail();
+    void failedSaveIsKeptAndSentAgain();
     void leavingRefreshesTheListsBehindAFinishedQuiz_data();
     void leavingRefreshesTheListsBehindAFinishedQuiz();
     void programmeStartsOnlyFromTheDialog();
@@ -150,6 +153,41 @@ void TestBarsTest::failedSaveIsFail() {
     QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
+}
+
+void TestBarsTest::failedSaveIsKeptAndSentAgain() {
+    QTemporaryDir dir;
+    test::RawHttpServer raw;
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "T"}};
+    TestAndQuizProvider store;
+    store.setActionType(ActionType::test);
+    PendingSaves pending(&preferences, dir.filePath(PendingSaves::fileName), server);
+    AttemptSubmission submission(&preferences, &store, nullptr, server, &pending);
+    QSignalSpy pendingChanged(&submission, &AttemptSubmission::savePendingChanged);
+    test::LogCapture log;
+
+    raw.respond(500, "down");
+    submission.finish();
+    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    QVERIFY(submission.savePending());
+    QCOMPARE(pending.savesOf("u-1").size(), 1);
+    QCOMPARE(QCoro::waitFor(submission.retry()), QString("fail")); // still down
+    QVERIFY(submission.savePending());
+
+    raw.respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(submission.retry()), QString("success"));
+    QVERIFY(!submission.savePending());
+    QCOMPARE(pendingChanged.size(), 2);
+    QCOMPARE(raw.requests.size(), 3);
+    QCOMPARE(raw.requests.at(2).body, raw.requests.at(0).body);
+    QVERIFY(pending.savesOf("u-1").isEmpty());
+
+    raw.respond(500, "down");
+    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    submission.finish(); // the next attempt starts without the retry
+    QVERIFY(!submission.savePending());
 }
 
 void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz_data() {
