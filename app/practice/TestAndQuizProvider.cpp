@@ -97,6 +97,19 @@ void TestAndQuizProvider::notifyListeners() {
     emit changed();
 }
 
+void TestAndQuizProvider::reviewRecordAnswers(const QJsonArray& answers) {
+    setTestStatus(TestStatus::onlySeeAnswer);
+    setIsResuming(false);
+    clearUserAnswer();
+    setUserAnswers(answers);
+}
+
+void TestAndQuizProvider::reviewRecordScores(const QJsonArray& scores) {
+    setTestStatus(TestStatus::onlySeeAnswer);
+    clearUserAnswer();
+    setUserScores(scores);
+}
+
 void TestAndQuizProvider::setUserAnswers(const QJsonArray& value) {
     assign(m_userAnswers, value, &TestAndQuizProvider::userAnswersChanged);
 }

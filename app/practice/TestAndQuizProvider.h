@@ -96,6 +96,12 @@ public:
     // Announces a change: emits changed().
     Q_INVOKABLE void notifyListeners();
 
+    // Reading a past record on the question pages: its answers shown, nothing submitted, no resume; only the
+    // answer list is filled (the score list stays empty).
+    Q_INVOKABLE void reviewRecordAnswers(const QJsonArray& answers);
+    // A past record's per-part scores: only the score list is filled (the answer list stays empty).
+    Q_INVOKABLE void reviewRecordScores(const QJsonArray& scores);
+
     QJsonArray userAnswers() const { return m_userAnswers; }
     void setUserAnswers(const QJsonArray& value);
     QJsonArray userScores() const { return m_userScores; }

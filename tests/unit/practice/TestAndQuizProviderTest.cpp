@@ -45,6 +45,8 @@ private slots:
     void chooseSection_data();
     void chooseSection();
     void qmlChangesOnlyThroughOperations();
+    void recordReviewFillsOneList_data();
+    void recordReviewFillsOneList();
 };
 
 void TestAndQuizProviderTest::startsEmpty() {
@@ -237,6 +239,31 @@ void TestAndQuizProviderTest::qmlChangesOnlyThroughOperations() {
         QVERIFY2(engine.evaluate(u"'use strict'; store.%1 = store.%1;"_s.arg(field)).isError(), qPrintable(field));
     QVERIFY(!engine.evaluate(u"'use strict'; store.currentPage = 3;"_s).isError()); // the pager's own page
     QCOMPARE(store->currentPage(), 3);
+}
+
+void TestAndQuizProviderTest::recordReviewFillsOneList_data() {
+    QTest::addColumn<bool>("answers"); // the records dialog's "ดูบันทึกคำตอบ", else its "ดูคะแนนแต่ละพาร์ท"
+    QTest::newRow("answers on the pages") << true;
+    QTest::newRow("per-part scores") << false;
+}
+
+void TestAndQuizProviderTest::recordReviewFillsOneList() {
+    QFETCH(bool, answers);
+    TestAndQuizProvider store;
+    store.updateAnswerAndScore(0, 1, u"Question 1"_s); // the attempt before
+    store.setIsResuming(true);
+    store.setTestStatus(TestStatus::newTest);
+    const QJsonArray recordAnswers = array(R"([{"title":"Question 1","choiceIndex":3},{"title":"Question 2",)"
+                                           R"("choiceIndex":1}])");
+    const QJsonArray recordScores = scores(1, 2);
+    if (answers)
+        store.reviewRecordAnswers(recordAnswers);
+    else
+        store.reviewRecordScores(recordScores);
+    QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);
+    QCOMPARE(store.userAnswers(), answers ? recordAnswers : QJsonArray());
+    QCOMPARE(store.userScores(), answers ? QJsonArray() : recordScores);
+    QCOMPARE(store.isResuming(), !answers); // reading the answers on the pages never resumes
 }
 
 QTEST_GUILESS_MAIN(TestAndQuizProviderTest)
