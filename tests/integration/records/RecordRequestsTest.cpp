@@ -1,6 +1,6 @@
 // The record endpoints and store against the reference service: attempts saved, read back with the server's timestamp
 // and deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a test
-// offers as quizzes.
+// offers as quizzes; a save that fails while the service is faulty kept and sent once it recovers.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
@@ -8,6 +8,7 @@
 #include "practice/QuizFromTest.h"
 #include "practice/QuizFromTestSections.h"
 #include "records/GetAnswerRecord.h"
+#include "records/PendingSaves.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
@@ -63,6 +64,7 @@ private slots:
     void partQuizRecords();
     void quizFromTestSections_data();
     void quizFromTestSections();
+    void failedSaveIsSentOnceTheServiceRecovers();
 
 private:
     QTemporaryDir m_cache;
@@ -202,6 +204,42 @@ void RecordRequestsTest::quizFromTestSections() {
 
     QCOMPARE(QCoro::waitFor(requests.deleteQuizFromTestCloud(taken)), QString("success"));
     QVERIFY(QCoro::waitFor(requests.getQuizFromTestCloud()).isEmpty());
+}
+
+void RecordRequestsTest::failedSaveIsSentOnceTheServiceRecovers() {
+    QTemporaryDir data;
+    const QString database = data.filePath("records.sqlite");
+    const QString kept = data.filePath(PendingSaves::fileName);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-kept"}, {prefkey::testId, "RC-Test-02"}};
+
+    test::ReferenceServiceProcess faulty;
+    QVERIFY(faulty.start({"--database", database, "--fault", "answer-and-score/save=500"}, m_cache.path()));
+    const ServerVariable faultyServer{faulty.baseUrl()};
+    {
+        PendingSaves pending(&preferences, kept, faultyServer);
+        GetAnswerRecord requests(&preferences, faultyServer);
+        test::LogCapture log;
+        const RecordSave save = QCoro::waitFor(requests.answerSave(answers(), "Reading", scores(), readingTimeUse()));
+        QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+        QCOMPARE(QCoro::waitFor(pending.retry()), 1); // still faulty
+        QCOMPARE(QCoro::waitFor(pending.pendingRecords("Reading")).size(), 1);
+    }
+    faulty.stop();
+
+    // The next start, against the recovered service with the same records.
+    test::ReferenceServiceProcess recovered;
+    QVERIFY(recovered.start({"--database", database}, m_cache.path()));
+    const ServerVariable server{recovered.baseUrl()};
+    PendingSaves pending(&preferences, kept, server);
+    RecordAnswerProvider store(&preferences, server);
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    QVERIFY(QCoro::waitFor(pending.pendingRecords("Reading")).isEmpty());
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    const QList<AnswerRecordModel> records = QCoro::waitFor(store.getAnswerFromCloud("Reading"));
+    QCOMPARE(records.size(), 1); // saved once, not twice
+    QCOMPARE(records.first().lisofanswer, answers());
+    QCOMPARE(records.first().timeUse.userOnTime, std::optional<QString>("UserOnTimeReading.yes"));
 }
 
 QTEST_GUILESS_MAIN(RecordRequestsTest)
