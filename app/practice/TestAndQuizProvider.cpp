@@ -110,6 +110,34 @@ void TestAndQuizProvider::reviewRecordScores(const QJsonArray& scores) {
     setUserScores(scores);
 }
 
+void TestAndQuizProvider::browseSavedAnswers(bool quizzes) {
+    setActionType(quizzes ? ActionType::normalQuiz : ActionType::test);
+}
+
+void TestAndQuizProvider::chooseSavedAnswerPart(const QString& name) {
+    static const QStringList listening{QStringLiteral("Listening"), QStringLiteral("Part 1"), QStringLiteral("Part 2"),
+                                       QStringLiteral("Part 3"), QStringLiteral("Part 4")};
+    static const QStringList reading{QStringLiteral("Reading"), QStringLiteral("Part 5"), QStringLiteral("Part 6"),
+                                     QStringLiteral("Part 7")};
+    if (listening.contains(name))
+        setTestPart(TestPart::listening);
+    else if (reading.contains(name))
+        setTestPart(TestPart::reading);
+    else
+        return;
+    setSectionName(name);
+}
+
+void TestAndQuizProvider::clearSelectedTest() {
+    setSelectedTest({});
+}
+
+QString TestAndQuizProvider::savedAnswerDisplayTitle(const QString& label) const {
+    if (m_actionType == ActionType::normalQuiz)
+        return label;
+    return m_selectedTest.isEmpty() ? QString() : m_selectedTest.first().displayTitle;
+}
+
 void TestAndQuizProvider::setUserAnswers(const QJsonArray& value) {
     assign(m_userAnswers, value, &TestAndQuizProvider::userAnswersChanged);
 }

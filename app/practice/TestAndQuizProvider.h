@@ -101,6 +101,16 @@ public:
     Q_INVOKABLE void reviewRecordAnswers(const QJsonArray& answers);
     // A past record's per-part scores: only the score list is filled (the answer list stays empty).
     Q_INVOKABLE void reviewRecordScores(const QJsonArray& scores);
+    // Browsing the saved answers of quizzes (a part quiz's) or of tests.
+    Q_INVOKABLE void browseSavedAnswers(bool quizzes);
+    // A part of the saved answers: "Listening" and "Part 1"-"Part 4" are Listening, "Reading" and
+    // "Part 5"-"Part 7" Reading; the name becomes the section name. Any other name changes nothing.
+    Q_INVOKABLE void chooseSavedAnswerPart(const QString& name);
+    // A saved answer is reviewed outside any chosen test.
+    Q_INVOKABLE void clearSelectedTest();
+    // The title a starred question is saved under: its label in a part quiz, otherwise the chosen test's
+    // display title ("" when none is chosen).
+    Q_INVOKABLE QString savedAnswerDisplayTitle(const QString& label) const;
 
     QJsonArray userAnswers() const { return m_userAnswers; }
     void setUserAnswers(const QJsonArray& value);

@@ -10,6 +10,11 @@ Item {
 
         TestSelection {}
     }
+    Component {
+        id: savedAnswers
+
+        FavAnswerScreen {}
+    }
 
     // Attempts whose save failed in an earlier run are sent again once the application is up.
     Component.onCompleted: PendingSaves.retryOnStart()
@@ -30,6 +35,6 @@ Item {
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
         // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, null, null, null]
+        screens: [testSelection, null, null, savedAnswers]
     }
 }

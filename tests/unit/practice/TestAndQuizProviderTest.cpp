@@ -47,6 +47,10 @@ private slots:
     void qmlChangesOnlyThroughOperations();
     void recordReviewFillsOneList_data();
     void recordReviewFillsOneList();
+    void savedAnswerPart_data();
+    void savedAnswerPart();
+    void savedAnswerDisplayTitle_data();
+    void savedAnswerDisplayTitle();
 };
 
 void TestAndQuizProviderTest::startsEmpty() {
@@ -264,6 +268,53 @@ void TestAndQuizProviderTest::recordReviewFillsOneList() {
     QCOMPARE(store.userAnswers(), answers ? recordAnswers : QJsonArray());
     QCOMPARE(store.userScores(), answers ? QJsonArray() : recordScores);
     QCOMPARE(store.isResuming(), !answers); // reading the answers on the pages never resumes
+}
+
+void TestAndQuizProviderTest::savedAnswerPart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TestPart>("part");
+    QTest::addColumn<QString>("sectionName");
+    QTest::newRow("Listening") << u"Listening"_s << TestPart::listening << u"Listening"_s;
+    QTest::newRow("Part 1") << u"Part 1"_s << TestPart::listening << u"Part 1"_s;
+    QTest::newRow("Part 4") << u"Part 4"_s << TestPart::listening << u"Part 4"_s;
+    QTest::newRow("Part 5") << u"Part 5"_s << TestPart::reading << u"Part 5"_s;
+    QTest::newRow("Part 7") << u"Part 7"_s << TestPart::reading << u"Part 7"_s;
+    QTest::newRow("Reading") << u"Reading"_s << TestPart::reading << u"Reading"_s;
+    QTest::newRow("unknown name") << u"Part 8"_s << TestPart::notSelect << u""_s;
+}
+
+void TestAndQuizProviderTest::savedAnswerPart() {
+    QFETCH(QString, name);
+    QFETCH(TestPart, part);
+    QFETCH(QString, sectionName);
+    TestAndQuizProvider store;
+    store.chooseSavedAnswerPart(name);
+    QCOMPARE(store.testPart(), part);
+    QCOMPARE(store.sectionName(), sectionName);
+}
+
+void TestAndQuizProviderTest::savedAnswerDisplayTitle_data() {
+    QTest::addColumn<bool>("quizzes");
+    QTest::addColumn<bool>("testChosen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("part quiz: the label") << true << true << u"Question 3"_s;
+    QTest::newRow("test: its display title") << false << true << u"Reading ชุดที่ 1"_s;
+    QTest::newRow("no test chosen") << false << false << u""_s;
+}
+
+void TestAndQuizProviderTest::savedAnswerDisplayTitle() {
+    QFETCH(bool, quizzes);
+    QFETCH(bool, testChosen);
+    QFETCH(QString, title);
+    TestAndQuizProvider store;
+    store.browseSavedAnswers(quizzes);
+    QCOMPARE(store.actionType(), quizzes ? ActionType::normalQuiz : ActionType::test);
+    ActualTestTitleDataModel test;
+    test.displayTitle = u"Reading ชุดที่ 1"_s;
+    store.setSelectedTest({test});
+    if (!testChosen)
+        store.clearSelectedTest();
+    QCOMPARE(store.savedAnswerDisplayTitle(u"Question 3"_s), title);
 }
 
 QTEST_GUILESS_MAIN(TestAndQuizProviderTest)

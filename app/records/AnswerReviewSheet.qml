@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// The review of a question on the pages of a finished attempt, in a sheet from the bottom of the window (90 % of
+// its height): a spinner while the service says whether the question is saved, then the Listening or Reading
+// review. However the sheet closes (its close button, Escape, a tap outside), the review's audio is released and a
+// started programme plays on; the sheet then destroys itself.
+Drawer {
+    id: sheet
+
+    required property var question
+
+    objectName: "answerReviewSheet"
+    edge: Qt.BottomEdge
+    parent: Overlay.overlay
+    width: parent ? parent.width : 0
+    height: parent ? parent.height * 0.9 : 0
+    interactive: opened
+    modal: true
+    focus: true
+
+    onClosed: {
+        if (waiting.review)
+            waiting.review.finish();
+        destroy();
+    }
+
+    AwaitView {
+        id: waiting
+
+        // The review once it is shown.
+        readonly property AnswerReview review: loader.item as AnswerReview
+
+        anchors.fill: parent
+        start: () => GetTestFavAnswer.check(TestAndQuizProvider.sectionName, ReviewText.label(sheet.question),
+                                            ReviewText.savedAnswerTestId(sheet.question))
+        onReadyChanged: {
+            if (!ready)
+                return;
+            const listening = TestAndQuizProvider.testPart !== TestPart.TestPart.reading;
+            loader.setSource(listening ? "ListeningAnswer.qml" : "ReadingAnswer.qml", {
+                question: sheet.question,
+                isSaved: waiting.result === "success",
+                fromSavedAnswers: false
+            });
+        }
+
+        Loader {
+            id: loader
+
+            anchors.fill: parent
+            focus: true
+            onLoaded: (item as Item).forceActiveFocus()
+        }
+        Connections {
+            target: waiting.review
+            function onCloseRequested() {
+                sheet.close();
+            }
+        }
+    }
+}
