@@ -5,6 +5,7 @@
 #include "content/AnswerSheet.h"
 #include "core/Log.h"
 #include "practice/Scoring.h"
+#include "practice/WrongAnswers.h"
 
 #include <QJSEngine>
 
@@ -95,6 +96,14 @@ QString TestAndQuizProvider::timeDurationToString(qint64 milliseconds) const {
 
 void TestAndQuizProvider::notifyListeners() {
     emit changed();
+}
+
+QVariantList TestAndQuizProvider::wrongOnlySections(const QVariantList& sections) const {
+    return wronganswers::sections(sections, m_userAnswers);
+}
+
+int TestAndQuizProvider::wrongAnswerCount(const QVariantList& sections) const {
+    return wronganswers::count(sections, m_userAnswers);
 }
 
 void TestAndQuizProvider::reviewRecordAnswers(const QJsonArray& answers) {

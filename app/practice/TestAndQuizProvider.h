@@ -96,6 +96,13 @@ public:
     // Announces a change: emits changed().
     Q_INVOKABLE void notifyListeners();
 
+    // Whether the answer list holds any answer.
+    Q_INVOKABLE bool hasAnswers() const { return !m_userAnswers.isEmpty(); }
+    // The pages (sections as the pager shows them) narrowed to the questions the answer list has wrong or
+    // blank, and how many those are (wronganswers).
+    Q_INVOKABLE QVariantList wrongOnlySections(const QVariantList& sections) const;
+    Q_INVOKABLE int wrongAnswerCount(const QVariantList& sections) const;
+
     // Reading a past record on the question pages: its answers shown, nothing submitted, no resume; only the
     // answer list is filled (the score list stays empty).
     Q_INVOKABLE void reviewRecordAnswers(const QJsonArray& answers);
