@@ -132,57 +132,71 @@ Rectangle {
         Accessible.name: text
     }
 
-    RowLayout {
+    Rectangle {
+        // A floating chip over the page, like the page buttons.
         objectName: "wrongOnlyBar"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.leftMargin: 10
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: 12
         visible: view.offersWrongOnly
-        spacing: 10
+        width: chip.implicitWidth + 12
+        height: chip.implicitHeight + 8
+        radius: height / 2
+        color: "white"
+        border.width: 1
+        border.color: "#c62828"
 
-        AbstractButton {
-            id: wrongOnlyToggle
+        RowLayout {
+            id: chip
 
-            objectName: "wrongOnlyToggle"
-            implicitWidth: 140
-            implicitHeight: 44
-            text: "ข้อที่ผิด"
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.CheckBox
-            Accessible.checkable: true
-            Accessible.checked: view.wrongOnly
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            Accessible.onToggleAction: clicked()
-            onClicked: view.toggleWrongOnly()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            anchors.centerIn: parent
+            spacing: 10
 
-            background: Rectangle {
-                radius: height / 2
-                color: view.wrongOnly ? "#c62828" : "white"
-                border.width: wrongOnlyToggle.visualFocus ? 3 : 1
-                border.color: wrongOnlyToggle.visualFocus ? "#90caf9" : "#c62828"
+            AbstractButton {
+                id: wrongOnlyToggle
+
+                objectName: "wrongOnlyToggle"
+                implicitWidth: 120
+                implicitHeight: 40
+                text: "ข้อที่ผิด"
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: view.wrongOnly
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+                Accessible.onToggleAction: clicked()
+                onClicked: view.toggleWrongOnly()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: view.wrongOnly ? "#c62828" : "#ffebee"
+                    border.width: wrongOnlyToggle.visualFocus ? 3 : 0
+                    border.color: "#90caf9"
+                }
+                contentItem: Text {
+                    text: wrongOnlyToggle.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: view.wrongOnly ? "white" : "#c62828"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
             }
-            contentItem: Text {
-                text: wrongOnlyToggle.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: view.wrongOnly ? "white" : "#c62828"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                Accessible.ignored: true
+            Text {
+                objectName: "wrongCountText"
+                Layout.rightMargin: 8
+                text: "ผิด " + view.wrongCount + " ข้อ"
+                font: Theme.bodyLarge
+                color: "#c62828"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
-        }
-        Text {
-            objectName: "wrongCountText"
-            text: "ผิด " + view.wrongCount + " ข้อ"
-            font: Theme.bodyLarge
-            color: "#c62828"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
