@@ -37,6 +37,7 @@ Rectangle {
             onReleased: position => player.seekTo(position)
         }
         RowLayout {
+            Layout.fillWidth: false
             Layout.preferredWidth: (view.Window.window ? view.Window.width : view.width) / 4
             Layout.fillHeight: true
             spacing: 12
