@@ -1,4 +1,4 @@
-// Small display rules of the result cells and the seek bar.
+// Small display rules of the result cells, the seek bar and the pager's picture buttons.
 #pragma once
 
 #include <QObject>
@@ -19,6 +19,11 @@ public:
     Q_INVOKABLE QString remainingTimeText(double milliseconds) const;
     // The picture links of `question` under `keys`, in order, leaving out absent ones and "nil".
     Q_INVOKABLE QStringList shownLinks(const QVariantMap& question, const QStringList& keys) const;
+    // The picture buttons of a page, from its first question: {"passage": links, "translation": links}, each
+    // empty when its button is not shown. Passage pictures are offered in Reading only, and only when the first
+    // question's imgURL1 is a link; their Thai translation only beside them, when thaiImgURL1 is a link and the
+    // answers are shown.
+    Q_INVOKABLE QVariantMap pictureButtons(const QVariantMap& firstQuestion, bool reading, bool answersShown) const;
 };
 
 } // namespace kobalin
