@@ -5,8 +5,8 @@
 
 namespace kobalin {
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields));
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner) {
+    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner));
     QString failure = response.failure;
     if (response.ok) {
         if (auto list = response.list(&failure)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/OrderedJson.h"
+#include "core/ServiceClient.h"
 #include "crypto/EncryptedEnvelope.h"
 
 #include <QCoroTask>
@@ -11,6 +12,6 @@
 
 namespace kobalin {
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields);
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {});
 
 } // namespace kobalin

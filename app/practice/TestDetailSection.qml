@@ -26,7 +26,7 @@ Flickable {
     Component.onDestruction: lifetime.alive = false
     Component.onCompleted: {
         const lifetime = detail.lifetime;
-        CheckUserService.getUserId().then(result => {
+        CheckUserService.getUserId(detail).then(result => {
             if (lifetime.alive)
                 detail.checkResult = result;
         });

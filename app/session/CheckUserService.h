@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -28,13 +29,15 @@ public:
     static CheckUserService* create(QQmlEngine* engine, QJSEngine*);
 
     // "Fail : User Not Login" when no "userId" is stored or it has fewer than 6 characters (nothing is sent);
-    // otherwise verifySession with the stored "userSession" (the text "null" when none is stored).
-    static QCoro::Task<QString> getUserId(PreferenceStore* store, ServerVariable server);
+    // otherwise verifySession with the stored "userSession" (the text "null" when none is stored). The request
+    // ends when `owner` goes.
+    static QCoro::Task<QString> getUserId(PreferenceStore* store, ServerVariable server, RequestOwner owner = {});
     // Whether any "userId" is stored, of any length: the gate's test.
     static QCoro::Task<bool> hasUserId(PreferenceStore* store);
 
-    // QML faces of the two checks; .then(result => …).
-    Q_INVOKABLE QCoro::QmlTask getUserId();
+    // QML faces of the two checks; .then(result => …). The identity check belongs to `owner`, the view waiting
+    // for it.
+    Q_INVOKABLE QCoro::QmlTask getUserId(QObject* owner = nullptr);
     Q_INVOKABLE QCoro::QmlTask hasUserId();
 
     // The sign-in dialog for `reason`; the task completes when the dialog has closed.
