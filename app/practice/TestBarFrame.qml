@@ -10,7 +10,9 @@ Rectangle {
 
     default property alias trailing: trailingRow.data
     property alias below: belowArea.data
-    readonly property bool canSubmit: TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
+    // Whether the questions are on screen; until then the attempt can be neither timed nor submitted.
+    property bool questionsShown: true
+    readonly property bool canSubmit: questionsShown && TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
 
     signal closeRequested
     signal submitRequested
