@@ -26,18 +26,14 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogAction {
             objectName: "confirmStart"
             text: "เริ่มทำข้อสอบ"
-            flat: true
-            Accessible.name: text
             onClicked: dialog.accept()
         }
-        Button {
+        DialogAction {
             objectName: "cancelStart"
             text: "ยกเลิก"
-            flat: true
-            Accessible.name: text
             onClicked: dialog.reject()
         }
     }

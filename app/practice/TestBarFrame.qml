@@ -56,7 +56,7 @@ Rectangle {
                 Layout.preferredWidth: 15
                 visible: frame.canSubmit
             }
-            Button {
+            PressableButton {
                 id: submitButton
 
                 objectName: "submitButton"
@@ -64,11 +64,12 @@ Rectangle {
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 40
                 text: "submit"
-                Accessible.name: text
                 onClicked: frame.submitRequested()
                 background: Rectangle {
                     radius: 20
                     color: submitButton.down ? "#1565c0" : "#1e88e5"
+                    border.width: submitButton.visualFocus ? 3 : 0
+                    border.color: "#0d2c54"
                 }
                 contentItem: Text {
                     text: "submit"

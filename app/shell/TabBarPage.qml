@@ -67,8 +67,19 @@ Page {
                 text: modelData.label
                 enabled: modelData.page !== null
                 Accessible.name: text
+                // A tab has no press action of its own in Qt 6.4: this one is its only "Press", and selects it.
+                Accessible.onPressAction: {
+                    if (tab.enabled)
+                        tab.checked = true;
+                }
                 font.family: Theme.fontFamily
 
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 6
+                    border.width: tab.visualFocus ? 2 : 0
+                    border.color: Theme.bannerColor
+                }
                 contentItem: ColumnLayout {
                     spacing: 0
 
