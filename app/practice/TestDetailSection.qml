@@ -153,6 +153,7 @@ Flickable {
         anchors.centerIn: parent
         width: 380
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnEscape
         title: "เลือกวิธีทำข้อสอบ"
 

@@ -113,6 +113,7 @@ Rectangle {
         width: parent ? parent.width : 0
         height: parent ? parent.height * 0.97 : 0
         interactive: opened
+        focus: true
 
         FullImageScreen {
             anchors.fill: parent

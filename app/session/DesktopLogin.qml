@@ -26,6 +26,11 @@ Item {
 
     Component.onCompleted: pairing.fetchQRCode()
 
+    // "ย้อนกลับ": deletes the room, closes the pairing connection and starts again on Home.
+    function leave() {
+        pairing.leave();
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
@@ -109,7 +114,7 @@ Item {
             textFont: Theme.headlineSmall
             textColor: Theme.headlineSmallColor
             Accessible.role: Accessible.Button
-            onClicked: pairing.leave()
+            onClicked: panel.leave()
         }
     }
 }

@@ -18,6 +18,7 @@ QtObject {
 
         anchors.centerIn: parent
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: destroy()
 
