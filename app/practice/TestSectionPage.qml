@@ -14,6 +14,14 @@ Page {
 
     background: Rectangle { color: "white" }
 
+    // The bar comes first in the keyboard's reading order, as on screen; it is drawn over the pages.
+    Item {
+        id: barArea
+
+        anchors.fill: parent
+        z: 1
+    }
+
     Item {
         id: content
 
@@ -49,8 +57,8 @@ Page {
     Component.onCompleted: {
         TestAndQuizProvider.expectedTime = TestAndQuizProvider.timeDurationToString(4500 * 1000);
         const shown = Qt.binding(() => content.view !== null && content.view.shown);
-        bar = page.reading ? readingBar.createObject(page, { secondsAllowed: readingStartSeconds, questionsShown: shown })
-                           : listeningBar.createObject(page, { links: test ? [test.soundLink] : [], questionsShown: shown });
+        bar = page.reading ? readingBar.createObject(barArea, { secondsAllowed: readingStartSeconds, questionsShown: shown })
+                           : listeningBar.createObject(barArea, { links: test ? [test.soundLink] : [], questionsShown: shown });
     }
 
     Component {

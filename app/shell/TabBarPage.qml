@@ -45,13 +45,22 @@ Page {
     Loader {
         id: body
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
         sourceComponent: shell.tabs[shell.selectedIndex].page
     }
 
-    footer: TabBar {
+    // Laid out at the bottom after the tab's page (not as the page's footer), so that Tab reaches the tab's page
+    // before the tabs, as they are read.
+    TabBar {
         id: bar
 
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        position: TabBar.Footer
         currentIndex: shell.selectedIndex
         Accessible.name: "Tabs"
         onCurrentIndexChanged: shell.selectedIndex = currentIndex
