@@ -117,6 +117,8 @@ Rectangle {
 
         FullImageScreen {
             anchors.fill: parent
+            // Takes the sheet's keyboard: the arrows turn its pictures.
+            focus: true
             pictures: pictureSheet.pictures
             onCloseRequested: pictureSheet.close()
         }
