@@ -81,6 +81,8 @@ Page {
                     if (tab.enabled)
                         tab.checked = true;
                 }
+                Keys.onReturnPressed: tab.checked = true
+                Keys.onEnterPressed: tab.checked = true
                 font.family: Theme.fontFamily
 
                 background: Rectangle {
