@@ -214,14 +214,15 @@ class Ui:
         states = accessible.get_state_set()
         return states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE)
 
-    def _all_showing(self, fresh=False):
-        """Every object of the window that is on screen, in the order of the tree (reading order). The bindings
-        remember what they were told and follow the window's change events; `fresh` asks everything again
-        (slower), for a state that must be current."""
+    def _all_showing(self, fresh=False, under=None):
+        """Every object of the window (or under `under`) that is on screen, in the order of the tree (reading
+        order). The bindings remember what they were told and follow the window's change events; `fresh` asks
+        everything again (slower), for a state that must be current."""
+        top = under or self.root
         if fresh:
-            self.root.clear_cache()
+            top.clear_cache()
         found = []
-        pending = [self.root]
+        pending = [top]
         while pending:
             accessible = pending.pop(0)
             try:
@@ -465,8 +466,8 @@ def case_reading_test(ui):
             ui.key(key)
             letter = key.upper()
             question = ui.focused()
-            chosen = [a for a in ui._all_showing(fresh=True)
-                      if a.get_state_set().contains(Atspi.StateType.CHECKED) and is_inside(a, question)]
+            chosen = [a for a in ui._all_showing(fresh=True, under=question)
+                      if a.get_state_set().contains(Atspi.StateType.CHECKED)]
             if len(chosen) != 1 or not chosen[0].get_name().startswith(letter + ". "):
                 ui.fail(f"Question {number}: expected choice {letter} checked, found "
                         f"{[c.get_name() for c in chosen]}")
@@ -529,15 +530,6 @@ def case_failures_say_so(ui):
         ui.until(lambda: ui.session.app_log_has("error cancelled: the screen that asked has closed"),
                  "the catalogue request went on after its screen closed")
     back_home_with_escape(ui, ("ข้อสอบโทอิค", "heading"), [(HOME, "heading")])
-
-
-def is_inside(accessible, ancestor):
-    parent = accessible.get_parent()
-    while parent is not None:
-        if parent == ancestor:
-            return True
-        parent = parent.get_parent()
-    return False
 
 
 CASES = {
