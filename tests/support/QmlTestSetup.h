@@ -1,5 +1,5 @@
-// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences and link
-// opener in a plug-in registry, and `fakes` in QML to read and fill them.
+// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences, link
+// opener and speech in a plug-in registry, and `fakes` in QML to read and fill them.
 #pragma once
 
 #include "FakePlugins.h"
@@ -16,11 +16,13 @@
 
 namespace kobalin::test {
 
-// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard.
+// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard,
+// the speech calls.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
-    QmlFakes(FakePreferences& store, FakeLinkLauncher& links) : m_store(store), m_links(links) {}
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, FakeTextToSpeech& speech)
+        : m_store(store), m_links(links), m_speech(speech) {}
 
     // Starts a test case from these stored values, with no operations, links or clipboard text.
     Q_INVOKABLE void reset(const QVariantMap& values) {
@@ -30,6 +32,7 @@ public:
         m_store.operations.clear();
         m_links.asked.clear();
         m_links.launched.clear();
+        m_speech.calls.clear();
         QGuiApplication::clipboard()->clear();
     }
     Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
@@ -47,10 +50,12 @@ public:
         return links;
     }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE QStringList speechCalls() const { return m_speech.calls; }
 
 private:
     FakePreferences& m_store;
     FakeLinkLauncher& m_links;
+    FakeTextToSpeech& m_speech;
 };
 
 class QmlTestSetup : public QObject {
@@ -61,9 +66,11 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
         auto store = std::make_unique<FakePreferences>();
         auto links = std::make_unique<FakeLinkLauncher>();
-        m_fakes = std::make_unique<QmlFakes>(*store, *links);
+        auto speech = std::make_unique<FakeTextToSpeech>();
+        m_fakes = std::make_unique<QmlFakes>(*store, *links, *speech);
         m_registry.registerPlugin(std::move(store));
         m_registry.registerPlugin(std::move(links));
+        m_registry.registerPlugin(std::move(speech));
         m_registry.attachTo(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
     }
