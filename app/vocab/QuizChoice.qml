@@ -61,8 +61,10 @@ VocabCardButton {
     AwaitView {
         id: lookup
 
+        objectName: "choiceLookup"
         x: choice.leftPadding + 40 + 12
         y: choice.topPadding
+        z: 1 // above the box
         width: 250
         height: choice.availableHeight
         spinnerSize: 32

@@ -51,12 +51,24 @@ Item {
         }
     }
 
+    // A closed dialog hands the keyboard back to the button, so that Escape goes on to close the screen.
+    function takeKeyboardBack() {
+        if (control.deleting)
+            deleteButton.forceActiveFocus();
+        else
+            saveButton.forceActiveFocus();
+    }
+
     MeaningSaveBtn {
+        id: saveButton
+
         anchors.fill: parent
         visible: !control.deleting
         onClicked: control.run()
     }
     MeaningDeleteBtn {
+        id: deleteButton
+
         anchors.fill: parent
         visible: control.deleting
         onClicked: control.run()
@@ -70,6 +82,7 @@ Item {
         title: "ไม่สำเร็จ"
         message: "กรุณาลอคอินเข้าสู่ระบบก่อนบันทึก"
         initialFocus: notSignedInClose
+        onClosed: control.takeKeyboardBack()
 
         footer: DialogButtonBox {
             alignment: Qt.AlignRight
@@ -99,6 +112,7 @@ Item {
         parent: Overlay.overlay
         title: "สำเร็จ"
         initialFocus: successClose
+        onClosed: control.takeKeyboardBack()
         // Escape ends it the way "ปิด" does.
         closePolicy: Popup.NoAutoClose
 
@@ -135,6 +149,7 @@ Item {
         title: "ไม่สำเร็จ"
         message: "ไม่สำเร็จ กรุณาติดต่อแอดมิน : " + status
         initialFocus: failureClose
+        onClosed: control.takeKeyboardBack()
 
         footer: DialogButtonBox {
             alignment: Qt.AlignRight

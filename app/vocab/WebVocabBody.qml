@@ -17,7 +17,7 @@ ListView {
         const collection = collections[index];
         WebVocab.checkCollectionAccess().then(access => {
             if (access === "signIn")
-                CheckUserService.showLoginDialog(body, "Fail : User Not Login");
+                CheckUserService.showLoginDialog(body, "Fail : User Not Login").then(() => body.forceActiveFocus());
             else if (access === "open")
                 Navigation.push(collection.screen, collection.properties);
         });

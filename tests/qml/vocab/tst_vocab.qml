@@ -152,13 +152,16 @@ Item {
             if (data.opens === "loginDialog") {
                 const dialog = openedDialog(list, "loginDialog"); // shown over the list that asked
                 compare(dialog.message, "เหตุผลคือ Fail : User Not Login โปรดลอคอิน / ติดต่อแอดมิน");
-                dialog.close();
+                keyClick(Qt.Key_Escape); // closes the dialog only
+                tryVerify(() => !dialog.visible);
             } else if (data.opens === "vocabTitle") {
                 const catalogue = waitForScreen("vocabTitle");
                 compare(catalogue.title, "TOEIC Vocab");
             }
             wait(300); // nothing else may open in the meantime
             compare(Navigation.stack.depth, data.opens === "vocabTitle" ? 3 : 2);
+            keyClick(Qt.Key_Escape); // and then goes back
+            tryCompare(Navigation.stack, "depth", data.opens === "vocabTitle" ? 2 : 1);
         }
 
         function test_catalogueAndList() {
@@ -351,6 +354,10 @@ Item {
             tryVerify(() => !failure.visible);
             tryCompare(fakes.launched(), "length", 1);
             compare(fakes.launched()[0], VocabMeaningProvider.vocabChatUrl());
+            // The keyboard is back on the screen: Escape goes back.
+            const depth = Navigation.stack.depth;
+            keyClick(Qt.Key_Escape);
+            tryCompare(Navigation.stack, "depth", depth - 1);
         }
 
         function choices(screen) {
@@ -360,6 +367,25 @@ Item {
         function waitForQuestion(screen) {
             tryVerify(() => findChild(screen, "quizQuestion").text.length > 0, 5000);
             tryVerify(() => choices(screen).every(choice => choice.text.length > 0), 5000);
+            // Each text lies over the middle of its box, painted above it.
+            for (const choice of choices(screen)) {
+                const box = findAll(choice, item => item instanceof Rectangle && item.width === 250)[0];
+                const centre = box.mapToItem(choice, box.width / 2, box.height / 2);
+                compare(paintedOnTop(choice, centre.x, centre.y).objectName, "choiceLookup");
+            }
+        }
+
+        // The child of `parent` painted last at (x, y): the highest z, then the latest child.
+        function paintedOnTop(parent, x, y) {
+            let top = null;
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i];
+                const inside = child.visible && x >= child.x && x < child.x + child.width
+                    && y >= child.y && y < child.y + child.height;
+                if (inside && (top === null || child.z >= top.z))
+                    top = child;
+            }
+            return top;
         }
 
         // Runs first (test functions run in alphabetical order), while the pool is still empty.
