@@ -10,12 +10,17 @@ Page {
 
     // Why no question could be drawn; empty when one was.
     property string drawFailure
+    // The question is built once one has been drawn, so that nothing is looked up for the words of an earlier one.
+    property bool drawn: false
 
     objectName: "vocabQuizScreen"
     background: Rectangle { color: VocabPalette.pageBackground }
     header: ScreenTitleBar {}
     focus: true
-    Component.onCompleted: drawFailure = VocabQuizProvider.start()
+    Component.onCompleted: {
+        drawFailure = VocabQuizProvider.start();
+        drawn = true;
+    }
 
     // A bar that hides under the keyboard focus (submit, next) hands the keys back to the screen.
     Connections {
@@ -57,10 +62,11 @@ Page {
         Accessible.name: text
     }
 
-    QuizDetailTwo {
+    Loader {
         anchors.fill: parent
         anchors.bottomMargin: 50
-        visible: page.drawFailure.length === 0
+        active: page.drawn && page.drawFailure.length === 0
+        sourceComponent: QuizDetailTwo {}
     }
 
     VocabQuizSummitBtn {

@@ -400,6 +400,7 @@ Item {
             compare(message.text, "ต้องมีคำศัพท์อย่างน้อย 3 คำ");
             compare(message.Accessible.name, message.text);
             verify(!findChild(screen, "vocabQuizSummitBtn").visible);
+            verify(findChild(screen, "quizChoice0") === null); // nothing is looked up without a question
         }
 
         function test_quiz2_fiveQuestionsFromAList() {
