@@ -5,6 +5,7 @@
 #include "platform/LinkLauncher.h"
 #include "platform/Plugin.h"
 #include "platform/PreferenceStore.h"
+#include "platform/WakeLock.h"
 #include "platform/WindowManager.h"
 
 #include <QMap>
@@ -38,6 +39,26 @@ public:
     bool answerCanLaunch = true;
     QList<QUrl> asked;
     QList<QUrl> launched;
+};
+
+// A display wake lock that records every change, as "enable" / "disable".
+class FakeWakeLock : public Plugin, public WakeLock {
+public:
+    FakeWakeLock() : Plugin(QStringLiteral("fake wake lock")) {}
+    void enable() override {
+        changes << QStringLiteral("enable");
+        m_enabled = true;
+    }
+    void disable() override {
+        changes << QStringLiteral("disable");
+        m_enabled = false;
+    }
+    bool enabled() const override { return m_enabled; }
+
+    QStringList changes;
+
+private:
+    bool m_enabled = false;
 };
 
 class FakeCloudSdk : public Plugin, public CloudSdk {

@@ -1,5 +1,5 @@
-// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences and link
-// opener in a plug-in registry, and `fakes` in QML to read and fill them.
+// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences, link
+// opener and wake lock in a plug-in registry, and `fakes` in QML to read and fill them.
 #pragma once
 
 #include "FakePlugins.h"
@@ -16,11 +16,13 @@
 
 namespace kobalin::test {
 
-// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard.
+// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard,
+// the wake lock's changes.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
-    QmlFakes(FakePreferences& store, FakeLinkLauncher& links) : m_store(store), m_links(links) {}
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, FakeWakeLock& wakeLock)
+        : m_store(store), m_links(links), m_wakeLock(wakeLock) {}
 
     // Starts a test case from these stored values, with no operations, links or clipboard text.
     Q_INVOKABLE void reset(const QVariantMap& values) {
@@ -30,6 +32,7 @@ public:
         m_store.operations.clear();
         m_links.asked.clear();
         m_links.launched.clear();
+        m_wakeLock.changes.clear();
         QGuiApplication::clipboard()->clear();
     }
     Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
@@ -46,11 +49,21 @@ public:
             links << link.toString();
         return links;
     }
+    // The opened links exactly as handed to the link opener, percent-encoding kept.
+    Q_INVOKABLE QStringList launchedEncoded() const {
+        QStringList links;
+        for (const QUrl& link : m_links.launched)
+            links << QString::fromLatin1(link.toEncoded());
+        return links;
+    }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE bool wakeLockEnabled() const { return m_wakeLock.enabled(); }
+    Q_INVOKABLE QStringList wakeLockChanges() const { return m_wakeLock.changes; }
 
 private:
     FakePreferences& m_store;
     FakeLinkLauncher& m_links;
+    FakeWakeLock& m_wakeLock;
 };
 
 class QmlTestSetup : public QObject {
@@ -61,9 +74,11 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
         auto store = std::make_unique<FakePreferences>();
         auto links = std::make_unique<FakeLinkLauncher>();
-        m_fakes = std::make_unique<QmlFakes>(*store, *links);
+        auto wakeLock = std::make_unique<FakeWakeLock>();
+        m_fakes = std::make_unique<QmlFakes>(*store, *links, *wakeLock);
         m_registry.registerPlugin(std::move(store));
         m_registry.registerPlugin(std::move(links));
+        m_registry.registerPlugin(std::move(wakeLock));
         m_registry.attachTo(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
     }
