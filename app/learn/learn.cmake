@@ -12,3 +12,10 @@ list(APPEND APP_SOURCES
   learn/PlaybackWakeLock.h learn/PlaybackWakeLock.cpp
   learn/VideoPlayback.h learn/VideoPlayback.cpp
 )
+list(APPEND APP_QML_FILES
+  learn/LearnPage.qml
+  learn/EbookScreen.qml learn/EbookVcCollectionView.qml
+  learn/CourseScreen.qml learn/CourseDetailTwo.qml learn/ListCard.qml
+  learn/VdoScreen.qml learn/VdoDetailTwo.qml
+  learn/VideoArea.qml learn/DirectVideoPlayer.qml learn/SiteVideoView.qml learn/VideoUnavailable.qml
+)
