@@ -36,6 +36,7 @@ ListView {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: if (enabled) clicked()
         onClicked: Navigation.push(menu.screens[index])
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
