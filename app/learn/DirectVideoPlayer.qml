@@ -32,10 +32,7 @@ VideoArea {
     VideoOutput {
         id: output
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: controls.top
+        anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectFit
 
         // A tap on the picture plays or pauses, as Space does.
@@ -73,12 +70,14 @@ VideoArea {
         Accessible.name: text
     }
 
+    // The controls lie over the bottom of the picture, or over the lowest part on screen when the area is taller
+    // than the window shows.
     Rectangle {
         id: controls
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        y: Math.max(0, Math.min(root.height, root.visibleBottom) - height)
         height: 56
         color: "#cc000000"
 

@@ -62,6 +62,8 @@ Flickable {
             Accessible.name: text
         }
         Rectangle {
+            id: playerArea
+
             objectName: "playerArea"
             width: view.width - 50
             height: view.width / 2
@@ -81,6 +83,12 @@ Flickable {
                                   { embedAddress: view.embedAddress, watchLink: view.detail.vdoLink });
                     else
                         setSource(Qt.resolvedUrl("VideoUnavailable.qml"), { watchLink: view.detail.vdoLink });
+                }
+                Binding {
+                    target: player.item
+                    property: "visibleBottom"
+                    value: view.contentY + view.height - playerArea.y
+                    when: player.item !== null
                 }
                 // The embedded web view could not be made (no web engine installed): the browser offer instead.
                 onStatusChanged: {

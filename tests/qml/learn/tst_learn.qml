@@ -239,8 +239,9 @@ Item {
             verify(!fakes.wakeLockEnabled());
 
             const seekBar = find(loader.item, "seekBar");
-            const column = find(screen, "episodeColumn");
-            column.contentY = column.contentHeight - column.height; // the bar is below the fold at this size
+            // The area is taller than the window shows: its controls stay on screen.
+            const barBottom = seekBar.mapToItem(root, 0, seekBar.height).y;
+            verify(barBottom <= root.height, barBottom);
             verify(playback.seekable);
             mouseClick(seekBar, seekBar.width * 0.8, seekBar.height / 2);
             tryVerify(() => playback.position > playback.duration * 0.6, 5000);
