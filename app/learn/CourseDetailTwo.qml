@@ -64,6 +64,7 @@ ListView {
         objectName: "courseLoadingDialog"
         parent: Overlay.overlay
         title: "ดาวน์โหลดคอร์สเรียน"
+        width: 360
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: {
             if (list.opening)
