@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 
 int main(int argc, char* argv[]) {
+    // The embedded web view of video-site episodes shares OpenGL contexts with the window; Qt needs this set before
+    // the application object exists. The web engine itself is loaded only when such an episode opens.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kobalin"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kobalin"));

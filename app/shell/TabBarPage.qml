@@ -12,7 +12,7 @@ Page {
     // label, icon ligature of the Material Icons font, page (null while the page does not exist yet)
     readonly property var tabs: [
         { label: "Home", icon: "home", page: homePage },
-        { label: "Learn", icon: "school", page: null },
+        { label: "Learn", icon: "school", page: learnPage },
         { label: "Analytics", icon: "bar_chart", page: analyticsPage },
         { label: "Profile", icon: "face", page: profilePage }
     ]
@@ -23,6 +23,12 @@ Page {
         id: homePage
 
         HomePage {}
+    }
+
+    Component {
+        id: learnPage
+
+        LearnPage {}
     }
 
     Component {
