@@ -1,5 +1,6 @@
 // kobalin_for_all_screens: opens the window, starts the UI engine with App and registers the plug-ins.
 #include "AppDelegate.h"
+#include "FirstFrameProbe.h"
 #include "MainWindow.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
 
     kobalin::MainWindow window(QRect(80, 60, 1280, 800));
     window.awakeFromInterfaceDescription();
-    window.viewController()->run();
+    if (kobalin::exitAfterFirstFrameRequested())
+        QCoro::connect(window.viewController()->run(), &window, [&window] { kobalin::exitAfterNextFrame(window); });
+    else
+        window.viewController()->run();
     return QGuiApplication::exec();
 }
