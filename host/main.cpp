@@ -2,10 +2,12 @@
 #include "AppDelegate.h"
 #include "FirstFrameProbe.h"
 #include "MainWindow.h"
+#include "MediaBackend.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char* argv[]) {
+    kobalin::chooseMediaBackend();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kobalin"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kobalin"));
