@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kobalin"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kobalin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kobalin.Kobalin")); // the menu entry's icon and name
     kobalin::AppDelegate delegate(application);
 
     kobalin::MainWindow window(QRect(80, 60, 1280, 800));
