@@ -67,16 +67,16 @@ double residentMebibytes() {
 }
 
 void exitAfterNextFrame(QQuickWindow& window) {
+    // Measured on the render thread right after the swap: a queued call would wait for the next frame.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [] {
             std::printf("first frame: %.1f ms since process start, %.1f ms CPU, %.1f MiB resident\n",
                         millisecondsSinceProcessStart(), cpuMilliseconds(), residentMebibytes());
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         },
-        Qt::SingleShotConnection);
-    window.update();
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 } // namespace kobalin

@@ -14,8 +14,8 @@ inline constexpr char exitAfterFirstFrameVariable[] = "KOBALIN_EXIT_AFTER_FIRST_
 // True when the environment asks for the measurement (any non-zero number).
 bool exitAfterFirstFrameRequested();
 
-// After the window's next rendered frame: prints the line above and quits the application with status 0.
-// Schedules that frame, so arming after the content changed measures the content.
+// After the window's next rendered frame: prints the line above and quits the application with status 0. Arm it
+// once the content exists: a change of the scene schedules that frame.
 void exitAfterNextFrame(QQuickWindow& window);
 
 // Wall time since the kernel started this process (10 ms resolution: the kernel counts process start in clock
