@@ -9,44 +9,37 @@ Page {
 
     property int selectedIndex: 0
 
-    // label, icon ligature of the Material Icons font, page (null while the page does not exist yet)
+    // label, icon ligature of the Material Icons font, page (null while the page does not exist yet) and the
+    // page's initial properties. Pages are files, loaded when their tab is first selected, so that start-up
+    // loads only what the Home tab shows.
     readonly property var tabs: [
-        { label: "Home", icon: "home", page: homePage },
+        { label: "Home", icon: "home", page: Qt.resolvedUrl("HomePage.qml") },
         { label: "Learn", icon: "school", page: null },
-        { label: "Analytics", icon: "bar_chart", page: analyticsPage },
-        { label: "Profile", icon: "face", page: profilePage }
+        // The analytics content joins inside the sign-in gate when it is built.
+        { label: "Analytics", icon: "bar_chart", page: Qt.resolvedUrl("../session/GetUserId.qml"),
+          properties: { content: analyticsContent } },
+        { label: "Profile", icon: "face", page: Qt.resolvedUrl("../session/ProfilePage.qml") }
     ]
 
+    function showSelectedTab() {
+        const tab = tabs[selectedIndex];
+        body.setSource(tab.page, tab.properties || {});
+    }
+
     background: Rectangle { color: Theme.pageColor }
+    onSelectedIndexChanged: showSelectedTab()
+    Component.onCompleted: showSelectedTab()
 
     Component {
-        id: homePage
+        id: analyticsContent
 
-        HomePage {}
-    }
-
-    Component {
-        id: analyticsPage
-
-        // The analytics content joins inside the sign-in gate when it is built.
-        GetUserId {
-            content: Component {
-                Item {}
-            }
-        }
-    }
-
-    Component {
-        id: profilePage
-
-        ProfilePage {}
+        Item {}
     }
 
     Loader {
         id: body
 
         anchors.fill: parent
-        sourceComponent: shell.tabs[shell.selectedIndex].page
     }
 
     footer: TabBar {
