@@ -17,7 +17,14 @@ int main(int argc, char* argv[]) {
     kobalin::MainWindow window(QRect(80, 60, 1280, 800));
     window.awakeFromInterfaceDescription();
     if (kobalin::exitAfterFirstFrameRequested())
-        QCoro::connect(window.viewController()->run(), &window, [&window] { kobalin::exitAfterNextFrame(window); });
+        // Without a root view there is no content to measure: the run fails instead of timing an empty window.
+        QCoro::connect(window.viewController()->run(), &window, [&window](QQuickItem* root) {
+            if (root)
+                kobalin::exitAfterNextFrame(window);
+            else // queued: the event loop may not run yet
+                QMetaObject::invokeMethod(
+                    qGuiApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
     else
         window.viewController()->run();
     return QGuiApplication::exec();
