@@ -5,17 +5,6 @@ import Kobalin
 Item {
     id: home
 
-    Component {
-        id: testSelection
-
-        TestSelection {}
-    }
-    Component {
-        id: vocabulary
-
-        WebVocabScreen {}
-    }
-
     TopHomeBG {
         title: "Kobalin โทอิค"
     }
@@ -31,7 +20,7 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, null, vocabulary, null]
+        // Screens are files, loaded when their card is first tapped; the other two areas join as they are built.
+        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), null, Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), null]
     }
 }
