@@ -1,1 +1,6 @@
-list(APPEND APP_SOURCES analytics/AnalyticProvider.h)
+# The score analytics: the store, the attempt history with its CSV export, and the Analytics tab's screens.
+list(APPEND APP_SOURCES
+  analytics/AnalyticProvider.h analytics/AnalyticProvider.cpp
+  analytics/AttemptHistory.h analytics/AttemptHistory.cpp
+  analytics/HistoryCsv.h analytics/HistoryCsv.cpp
+)
