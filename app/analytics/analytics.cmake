@@ -4,3 +4,10 @@ list(APPEND APP_SOURCES
   analytics/AttemptHistory.h analytics/AttemptHistory.cpp
   analytics/HistoryCsv.h analytics/HistoryCsv.cpp
 )
+list(APPEND APP_QML_FILES
+  analytics/AnalyticPage.qml
+  analytics/ScoreAnalytics.qml
+  analytics/ScoreTrendChart.qml
+  analytics/AnalyticEachPartScreen.qml
+  analytics/AnalyticEachPartBody.qml
+)

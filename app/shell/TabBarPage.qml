@@ -28,12 +28,7 @@ Page {
     Component {
         id: analyticsPage
 
-        // The analytics content joins inside the sign-in gate when it is built.
-        GetUserId {
-            content: Component {
-                Item {}
-            }
-        }
+        AnalyticPage {}
     }
 
     Component {
