@@ -24,6 +24,7 @@ ToolBar {
             text: "ปิด"
             display: AbstractButton.IconOnly
             Accessible.name: text
+            Accessible.onPressAction: clicked()
             focusPolicy: Qt.StrongFocus
             onClicked: bar.closeRequested()
             contentItem: Text {
