@@ -21,15 +21,17 @@ AwaitView {
         property string value
         property string label
 
+        // Three figures a row, in equal columns.
         Layout.fillWidth: true
-        spacing: 2
+        Layout.preferredWidth: parent ? parent.width / 3 : 0
+        spacing: 0
 
         Text {
             Layout.alignment: Qt.AlignHCenter
             objectName: figure.objectName + "Value"
             text: figure.value
             font.family: Theme.fontFamily
-            font.pixelSize: 28
+            font.pixelSize: 26
             font.weight: Font.Bold
             color: Theme.bannerColor
             Accessible.role: Accessible.StaticText
@@ -70,12 +72,12 @@ AwaitView {
 
             width: Math.min(scroller.width - 32, 1000)
             x: (scroller.width - width) / 2
-            spacing: 16
+            spacing: 12
 
             Rectangle {
                 objectName: "scoreCard"
                 Layout.fillWidth: true
-                implicitHeight: figures.implicitHeight + 40
+                implicitHeight: figures.implicitHeight + 32
                 radius: 16
                 color: "white"
                 border.color: "#e0e0e0"
@@ -84,9 +86,9 @@ AwaitView {
                     id: figures
 
                     anchors.fill: parent
-                    anchors.margins: 20
+                    anchors.margins: 16
                     columns: 3
-                    rowSpacing: 18
+                    rowSpacing: 12
 
                     Figure {
                         objectName: "totalScore"
@@ -132,7 +134,7 @@ AwaitView {
             Rectangle {
                 objectName: "trendCard"
                 Layout.fillWidth: true
-                implicitHeight: trendColumn.implicitHeight + 40
+                implicitHeight: trendColumn.implicitHeight + 32
                 radius: 16
                 color: "white"
                 border.color: "#e0e0e0"
@@ -141,8 +143,8 @@ AwaitView {
                     id: trendColumn
 
                     anchors.fill: parent
-                    anchors.margins: 20
-                    spacing: 12
+                    anchors.margins: 16
+                    spacing: 4
 
                     RowLayout {
                         Layout.fillWidth: true
@@ -171,7 +173,7 @@ AwaitView {
                     ScoreTrendChart {
                         objectName: "scoreTrend"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 320
+                        Layout.preferredHeight: 280
                         points: AnalyticProvider.trendPoints
                     }
                 }
@@ -185,6 +187,8 @@ AwaitView {
         objectName: "saveDialog"
         title: "ส่งออก CSV"
         fileMode: FileDialog.SaveFile
+        acceptLabel: "บันทึก"
+        rejectLabel: "ยกเลิก"
         defaultSuffix: "csv"
         nameFilters: ["CSV (*.csv)"]
         onAccepted: {

@@ -23,19 +23,22 @@ Item {
     readonly property real firstTime: points.length > 0 ? points[0].time : 0
     readonly property real lastTime: points.length > 0 ? points[points.length - 1].time : 0
     readonly property var scoreTicks: [0, 100, 200, 300, 400, 495]
+    // Up to five evenly spaced labels under the plot, [{time, text}]: dates alone when the attempts span days, else
+    // the time of day too; a label that would repeat the one before it is left out.
     readonly property var timeTicks: {
         if (points.length === 0)
             return [];
-        if (lastTime === firstTime)
-            return [firstTime];
-        const count = Math.max(2, Math.min(5, Math.floor(plotWidth / 170)));
+        const format = lastTime - firstTime >= 2 * 24 * 3600 * 1000 ? "d MMM yyyy" : "d MMM HH:mm";
+        const count = lastTime === firstTime ? 1 : Math.max(2, Math.min(5, Math.floor(plotWidth / 170)));
         const ticks = [];
-        for (let i = 0; i < count; ++i)
-            ticks.push(firstTime + (lastTime - firstTime) * i / (count - 1));
+        for (let i = 0; i < count; ++i) {
+            const time = count === 1 ? firstTime : firstTime + (lastTime - firstTime) * i / (count - 1);
+            const text = Qt.formatDateTime(new Date(time), format);
+            if (ticks.length === 0 || ticks[ticks.length - 1].text !== text)
+                ticks.push({ time: time, text: text });
+        }
         return ticks;
     }
-    // Dates alone when the attempts span days, else the time of day too.
-    readonly property string tickFormat: lastTime - firstTime >= 2 * 24 * 3600 * 1000 ? "d MMM yyyy" : "d MMM HH:mm"
     readonly property color listeningColor: "#e07a1f"
     readonly property color readingColor: Theme.bannerColor
 
@@ -141,11 +144,11 @@ Item {
             model: chart.timeTicks
 
             Text {
-                required property real modelData
+                required property var modelData
 
-                x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData) - width / 2))
+                x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.time) - width / 2))
                 y: chart.topMargin + chart.plotHeight + 8
-                text: Qt.formatDateTime(new Date(modelData), chart.tickFormat)
+                text: modelData.text
                 font: Theme.bodyMedium
                 color: "#616161"
                 Accessible.ignored: true

@@ -199,6 +199,7 @@ Item {
             });
             verify(snack.text.startsWith(data.message));
             snack.close();
+            tryVerify(() => findChild(window.Overlay.overlay, "snackMessage") === null);
         }
     }
 }
