@@ -15,9 +15,7 @@ Page {
     readonly property var tabs: [
         { label: "Home", icon: "home", page: Qt.resolvedUrl("HomePage.qml") },
         { label: "Learn", icon: "school", page: Qt.resolvedUrl("../learn/LearnPage.qml") },
-        // The analytics content joins inside the sign-in gate when it is built.
-        { label: "Analytics", icon: "bar_chart", page: Qt.resolvedUrl("../session/GetUserId.qml"),
-          properties: { content: analyticsContent } },
+        { label: "Analytics", icon: "bar_chart", page: Qt.resolvedUrl("../analytics/AnalyticPage.qml") },
         { label: "Profile", icon: "face", page: Qt.resolvedUrl("../session/ProfilePage.qml") }
     ]
 
@@ -29,12 +27,6 @@ Page {
     background: Rectangle { color: Theme.pageColor }
     onSelectedIndexChanged: showSelectedTab()
     Component.onCompleted: showSelectedTab()
-
-    Component {
-        id: analyticsContent
-
-        Item {}
-    }
 
     Loader {
         id: body
