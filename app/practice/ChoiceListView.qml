@@ -17,16 +17,13 @@ Rectangle {
     property bool keepsResumeRecord: true
     // The selected position counted from 0, or 100 when none is selected.
     property int selected: 100
-    // The answer review always shows the answers; it shows the learner's pick only when it reviews the attempt on
-    // the answer sheet (not a saved answer), and leaves out a choice that has no text.
-    property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
-    property bool showsPick: true
-    property bool hidesMissingChoices: false
+
+    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
 
     function choose(position) {
         if (position < 0 || position >= choices.length)
             return;
-        if (!answersShown) {
+        if (TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest) {
             selected = position;
             TestAndQuizProvider.updateAnswerAndScore(position, correctIndex, label);
             if (keepsResumeRecord && TestAndQuizProvider.actionType === ActionType.ActionType.test)
@@ -35,8 +32,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        if (!showsPick)
-            return;
         const answers = TestAndQuizProvider.userAnswers;
         for (let i = 0; i < answers.length; ++i)
             if (answers[i].title === label)
@@ -55,7 +50,7 @@ Rectangle {
         Repeater {
             model: view.choices
 
-            AbstractButton {
+            PressableButton {
                 id: row
 
                 required property var modelData
@@ -64,22 +59,16 @@ Rectangle {
                 readonly property bool isSelected: view.selected === index
                 readonly property string letter: "ABCD"[index]
 
-                visible: !view.hidesMissingChoices || (modelData !== undefined && modelData !== null && modelData !== "nil")
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
                 padding: 8
                 text: letter + ". " + (modelData === undefined || modelData === null ? "" : String(modelData))
                 checkable: false
-                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
-                Accessible.name: text
                 onClicked: view.choose(index)
-                Accessible.onPressAction: clicked()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
 
                 background: Rectangle {
                     radius: 6

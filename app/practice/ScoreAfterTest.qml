@@ -15,9 +15,15 @@ Page {
     readonly property var lifetime: ({ alive: true })
     Component.onDestruction: lifetime.alive = false
 
+    // Back to the pages of the finished attempt, at the first page, with its answers shown.
+    function seeAnswers() {
+        TestAndQuizProvider.currentPage = 0;
+        Navigation.back();
+    }
+
     background: Rectangle { color: "white" }
-    // The learner leaves only through "ดูเฉลยคำตอบ".
-    Keys.onEscapePressed: event => event.accepted = true
+    // Escape goes back the one way this screen has: to the answers.
+    Keys.onEscapePressed: page.seeAnswers()
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -93,10 +99,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "ดูเฉลยคำตอบ"
             focus: true
-            onClicked: {
-                TestAndQuizProvider.currentPage = 0;
-                Navigation.back();
-            }
+            onClicked: page.seeAnswers()
         }
         PillButton {
             objectName: "partScoresButton"

@@ -23,7 +23,7 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Menu"
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: card
 
         required property string modelData
@@ -33,13 +33,7 @@ ListView {
         height: 130 + 16
         text: modelData
         enabled: menu.screens[index] !== null && menu.screens[index] !== undefined
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
         onClicked: Navigation.push(menu.screens[index])
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
 
         background: Item {
             Rectangle {

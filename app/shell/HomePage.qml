@@ -5,17 +5,6 @@ import Kobalin
 Item {
     id: home
 
-    Component {
-        id: testSelection
-
-        TestSelection {}
-    }
-    Component {
-        id: savedAnswers
-
-        FavAnswerScreen {}
-    }
-
     // Attempts whose save failed in an earlier run are sent again once the application is up.
     Component.onCompleted: PendingSaves.retryOnStart()
 
@@ -34,7 +23,7 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, null, null, savedAnswers]
+        // Screens are files, loaded when their card is first tapped; the quiz area joins as it is built.
+        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), null, Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
     }
 }
