@@ -44,7 +44,7 @@ ListView {
         FavAnswerList {}
     }
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: card
 
         required property string modelData
@@ -54,12 +54,6 @@ ListView {
         height: 96
         text: modelData
         focus: ListView.isCurrentItem
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: list.openPart(modelData)
 
         background: Rectangle {

@@ -3,20 +3,14 @@ import QtQuick.Controls
 import Kobalin
 
 // A card of the saved-answer lists: white, its text in bold, opened by a click, Enter or the screen reader's press.
-AbstractButton {
+PressableButton {
     id: card
 
     width: ListView.view ? Math.min(ListView.view.width - 32, 1000) : implicitWidth
     x: ListView.view ? (ListView.view.width - width) / 2 : 0
     height: 72
     focus: ListView.isCurrentItem
-    focusPolicy: Qt.StrongFocus
     padding: 20
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: 12

@@ -71,7 +71,7 @@ ListView {
         ScoreEachPart {}
     }
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: card
 
         required property var modelData
@@ -87,13 +87,7 @@ ListView {
 
         width: ListView.view.width - 32
         focus: ListView.isCurrentItem
-        focusPolicy: Qt.StrongFocus
         text: scoreText + ", " + correctText + (list.reading ? ", " + onTime.text : "") + ", " + momentText
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: {
             list.currentIndex = index;
             list.openOptions(modelData);

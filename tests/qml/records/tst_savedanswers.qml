@@ -48,7 +48,7 @@ Item {
             tryCompare(view, "count", 2);
             const card = cards(view)[1];
             compare(card.text, "Part 5");
-            card.Accessible.pressAction();
+            card.accessiblePressAction();
             compare(TestAndQuizProvider.testPart, TestPart.TestPart.reading);
             compare(TestAndQuizProvider.sectionName, "Part 5");
             let dialog = null;

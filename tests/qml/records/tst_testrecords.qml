@@ -124,7 +124,7 @@ Item {
                                             : ["ดูบันทึกคำตอบ", "ดูคะแนนแต่ละพาร์ท", "ยกเลิก"];
             compare(actions, expected);
             compare(dialog.closePolicy & Popup.CloseOnPressOutside, 0);
-            findChild(dialog.contentItem, "cancelRecordAction").Accessible.pressAction();
+            findChild(dialog.contentItem, "cancelRecordAction").accessiblePressAction();
             tryCompare(dialog, "visible", false);
         }
 
