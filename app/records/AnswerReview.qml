@@ -20,6 +20,8 @@ FocusScope {
     readonly property var audioLinks: ReviewText.audioLinks(question)
 
     signal closeRequested
+    // The words screen is about to go on top of the review (its audio is paused by then).
+    signal wordsOpening
 
     // Every way of closing: the audio is released and a started programme plays on (once).
     function finish() {
@@ -96,6 +98,12 @@ FocusScope {
                 }
                 VocabularyLink {
                     words: ReviewText.vocabularyText(review.question, review.listening)
+                    onOpening: {
+                        const view = playerLoader.item as AnswerScriptPlayerView;
+                        if (view && view.player.playing)
+                            view.player.playOrPause();
+                        review.wordsOpening();
+                    }
                 }
             }
         }

@@ -5,11 +5,14 @@ import Kobalin
 // The review of a question on the pages of a finished attempt, in a sheet from the bottom of the window (90 % of
 // its height): a spinner while the service says whether the question is saved, then the Listening or Reading
 // review. However the sheet closes (its close button, Escape, a tap outside), the review's audio is released and a
-// started programme plays on; the sheet then destroys itself.
+// started programme plays on; the sheet then destroys itself. While the words screen opened from the review is on
+// top of the pages, the sheet steps aside and comes back as it was once that screen is gone.
 Drawer {
     id: sheet
 
     required property var question
+    // The screen under the sheet while the words screen covers it; null otherwise.
+    property Item coveredPage: null
 
     objectName: "answerReviewSheet"
     edge: Qt.BottomEdge
@@ -20,7 +23,13 @@ Drawer {
     modal: true
     focus: true
 
+    onOpened: {
+        if (waiting.review)
+            waiting.review.forceActiveFocus();
+    }
     onClosed: {
+        if (coveredPage)
+            return;
         if (waiting.review)
             waiting.review.finish();
         destroy();
@@ -57,6 +66,19 @@ Drawer {
             target: waiting.review
             function onCloseRequested() {
                 sheet.close();
+            }
+            function onWordsOpening() {
+                sheet.coveredPage = Navigation.stack ? Navigation.stack.currentItem : null;
+                sheet.close();
+            }
+        }
+        Connections {
+            target: sheet.coveredPage ? Navigation.stack : null
+            function onCurrentItemChanged() {
+                if (Navigation.stack.currentItem !== sheet.coveredPage)
+                    return;
+                sheet.coveredPage = null;
+                sheet.open();
             }
         }
     }

@@ -114,7 +114,28 @@ Item {
             compare(findChild(review, "starButton").glyph, "star");
             const link = findChild(review, "vocabularyLink");
             compare(link.words, "Answer: (C)\\nA noun is neededdecidedecisivedecisiondecisively");
-            verify(!link.enabled);
+            verify(link.enabled);
+        }
+
+        function test_vocabularyLinkOpensTheWordsOfTheQuestion() {
+            const stack = createTemporaryObject(stackComponent, window);
+            const previous = Navigation.stack;
+            Navigation.stack = stack;
+            try {
+                const review = createTemporaryObject(readingReview, window,
+                                                     { question: question({}), isSaved: false, fromSavedAnswers: false });
+                const opening = createTemporaryObject(spyComponent, window, { target: review, signalName: "wordsOpening" });
+                const link = findChild(review, "vocabularyLink");
+                compare(link.Accessible.role, Accessible.Link);
+                link.accessiblePressAction();
+                compare(opening.count, 1);
+                tryVerify(() => !stack.busy && stack.depth === 2);
+                compare(stack.currentItem.objectName, "vocabAnswerScreen");
+                compare(stack.currentItem.text, ReviewText.vocabularyText(question({}), false));
+                verify(stack.currentItem.text.indexOf("decisively") >= 0);
+            } finally {
+                Navigation.stack = previous;
+            }
         }
 
         function test_pickShownOnlyForTheAttemptOnScreen_data() {
@@ -142,12 +163,20 @@ Item {
             review.forceActiveFocus();
             keyClick(Qt.Key_Escape);
             compare(closing.count, 1);
-            findChild(review, "closeReviewButton").Accessible.pressAction();
+            findChild(review, "closeReviewButton").accessiblePressAction();
             compare(closing.count, 2);
         }
 
     }
 
+    Component {
+        id: stackComponent
+
+        StackView {
+            anchors.fill: parent
+            initialItem: Item {}
+        }
+    }
     Component {
         id: spyComponent
 
