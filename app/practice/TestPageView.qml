@@ -150,23 +150,18 @@ Rectangle {
             anchors.centerIn: parent
             spacing: 10
 
-            AbstractButton {
+            PressableButton {
                 id: wrongOnlyToggle
 
                 objectName: "wrongOnlyToggle"
                 implicitWidth: 120
                 implicitHeight: 40
                 text: "ข้อที่ผิด"
-                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.CheckBox
                 Accessible.checkable: true
                 Accessible.checked: view.wrongOnly
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
                 Accessible.onToggleAction: clicked()
                 onClicked: view.toggleWrongOnly()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
 
                 background: Rectangle {
                     radius: height / 2

@@ -281,7 +281,7 @@ Item {
                     ["Question 5"]);
             keyClick(Qt.Key_Left);
             tryCompare(p.list, "currentIndex", 0);
-            toggle.Accessible.pressAction();
+            toggle.accessiblePressAction();
             tryCompare(p.list, "count", 3);
         }
 
