@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kobalin
 
 // The records screen of one test ("บันทึกคำตอบ"): a spinner while the kept saves are sent again and the records
-// are fetched, then the list. It fetches again whenever the record store announces a change or a kept save
+// are fetched, then the list ("ยังไม่มีบันทึกคำตอบ" when the test has none). It fetches again whenever the record store announces a change or a kept save
 // goes or comes.
 Page {
     id: page
@@ -34,10 +34,21 @@ Page {
         start: () => RecordAnswerProvider.fetchRecords(page.test.rcOrLCID, PendingSaves)
 
         TestRecordCollectionView {
+            id: recordList
+
             anchors.fill: parent
             focus: true
             test: page.test
             records: body.ready ? body.result : []
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: recordList.count === 0
+            text: "ยังไม่มีบันทึกคำตอบ"
+            font: Theme.bodyLarge
+            color: "#757575"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }
