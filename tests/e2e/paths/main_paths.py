@@ -555,8 +555,8 @@ def case_failures_say_so(ui):
 
 def case_records(ui):
     """Finish a Reading test, open its records from the detail page, review the record on its pages: a question's
-    review sheet stars it and opens its words, and comes back when the words close. Then the saved answers from
-    Home: the starred question is there, and removing it empties its group."""
+    review sheet stars it and opens its words, and comes back when the words close. Delete the record. Then the
+    saved answers from Home: the starred question is there, and removing it empties its group."""
     start(ui)
     sign_in(ui)
     open_first_test(ui, "Reading")
@@ -601,6 +601,19 @@ def case_records(ui):
     back_home_with_escape(ui, ("บันทึกแล้ว", "push button"), [
         ("Questions", "list"),                   # the sheet closed: the record's pages
         ("บันทึกคำตอบ", "heading"),
+    ])
+    with ui.step("deleting the record asks first, then leaves an empty records screen"):
+        ui.press(ui.find(record).get_name())
+        ui.press("ลบบันทึกคำตอบ")
+        ui.find("ยืนยันการลบบันทึก")
+        ui.check_controls()
+        ui.press("ยืนยัน")
+        ui.wait_gone("ยืนยันการลบบันทึก")
+        ui.press("ดูบันทึกคำตอบ")  # the delete went back to the detail page
+        ui.wait_for_screen("บันทึกคำตอบ")
+        ui.find("ยังไม่มีบันทึกคำตอบ", role="label")
+        ui.absent(record)
+    back_home_with_escape(ui, ("บันทึกคำตอบ", "heading"), [
         ("ดูบันทึกคำตอบ", "push button"),
         ("Reading Test", "heading"),
         ("ข้อสอบโทอิค", "heading"),
