@@ -19,3 +19,6 @@ list(APPEND APP_QML_FILES
   learn/VdoScreen.qml learn/VdoDetailTwo.qml
   learn/VideoArea.qml learn/DirectVideoPlayer.qml learn/SiteVideoView.qml learn/VideoUnavailable.qml
 )
+# Debian's QtWebChannel type description, which QtWebEngine imports, makes qmllint warn on every file that imports
+# the web engine; this file is linted on its own with that module's import notes lowered (tests/CMakeLists.txt).
+set_source_files_properties(learn/SiteVideoView.qml PROPERTIES QT_QML_SKIP_QMLLINT TRUE)
