@@ -739,9 +739,9 @@ void ReferenceServiceTest::otherRequestsAnswerWhileMediaIsMade() {
     QTest::qWait(300); // the service has taken the request and started the programme
 
     int status = 0;
-    const QByteArray login = post(service.port, QStringLiteral("/v2/login"),
-                                  QStringLiteral(R"({"request":{"id":"%1","displayName":"x"}})").arg(userId).toUtf8(),
-                                  &status);
+    const QByteArray login =
+        post(service.port, QStringLiteral("/v2/login"),
+             QStringLiteral(R"({"request":{"id":"%1","displayName":"x"}})").arg(userId).toUtf8(), &status);
     QCOMPARE(status, 200);
     QVERIFY(login.contains("sessionToken"));
     QCOMPARE(send(service.port, "GET", QStringLiteral("/media/image/avatar/demo.png")).status, 200);
