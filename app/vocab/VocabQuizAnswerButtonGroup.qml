@@ -19,9 +19,6 @@ Rectangle {
         Layout.fillHeight: true
         glyphColor: "white"
         focusPolicy: Qt.TabFocus
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
     }
 
     RowLayout {
