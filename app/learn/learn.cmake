@@ -19,3 +19,6 @@ list(APPEND APP_QML_FILES
   learn/VdoScreen.qml learn/VdoDetailTwo.qml
   learn/VideoArea.qml learn/DirectVideoPlayer.qml learn/SiteVideoView.qml learn/VideoUnavailable.qml
 )
+# qmllint stops at Debian 12's QtWebChannel type file, which QtWebEngine imports ("Meta object revision and export
+# version differ"): a fault of the installed file, not of this one, that no comment in the file can silence.
+set_source_files_properties(learn/SiteVideoView.qml PROPERTIES QT_QML_SKIP_QMLLINT TRUE)
