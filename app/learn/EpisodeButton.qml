@@ -15,7 +15,7 @@ PressableButton {
     background: Rectangle {
         radius: 4
         color: button.filled ? (button.down ? Qt.darker(Theme.bannerColor, 1.3) : Theme.bannerColor)
-                             : (button.down ? "#e8eef6" : "transparent")
+                             : (button.down || button.visualFocus ? "#e8eef6" : "transparent")
         border.width: button.visualFocus ? 3 : button.filled ? 0 : 1
         border.color: button.filled ? "#90caf9" : Theme.bannerColor
     }
