@@ -18,6 +18,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.fillHeight: true
         glyphColor: "white"
+        ringColor: "white"
         focusPolicy: Qt.TabFocus
     }
 
