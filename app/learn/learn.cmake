@@ -15,7 +15,10 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML_FILES
   learn/LearnPage.qml
   learn/EbookScreen.qml learn/EbookVcCollectionView.qml
-  learn/CourseScreen.qml learn/CourseDetailTwo.qml learn/ListCard.qml
+  learn/CourseScreen.qml learn/CourseDetailTwo.qml learn/ListCard.qml learn/EpisodeButton.qml
   learn/VdoScreen.qml learn/VdoDetailTwo.qml
   learn/VideoArea.qml learn/DirectVideoPlayer.qml learn/SiteVideoView.qml learn/VideoUnavailable.qml
 )
+# Debian's QtWebChannel type description, which QtWebEngine imports, makes qmllint warn on every file that imports
+# the web engine; this file is linted on its own with that module's import notes lowered (tests/CMakeLists.txt).
+set_source_files_properties(learn/SiteVideoView.qml PROPERTIES QT_QML_SKIP_QMLLINT TRUE)
