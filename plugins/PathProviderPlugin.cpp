@@ -7,11 +7,21 @@ namespace kobalin {
 
 PathProviderPlugin::PathProviderPlugin() : Plugin(QStringLiteral("PathProviderPlugin")) {}
 
-QString PathProviderPlugin::cacheDirectory() const {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+namespace {
+QString existingLocation(QStandardPaths::StandardLocation location) {
+    const QString path = QStandardPaths::writableLocation(location);
     if (!path.isEmpty())
         QDir().mkpath(path);
     return path;
+}
+} // namespace
+
+QString PathProviderPlugin::cacheDirectory() const {
+    return existingLocation(QStandardPaths::CacheLocation);
+}
+
+QString PathProviderPlugin::dataDirectory() const {
+    return existingLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace kobalin

@@ -1,5 +1,6 @@
-// File-system locations for the caches of platform components: the user's cache directory for this application
-// (QStandardPaths::CacheLocation, e.g. ~/.cache/<organisation>/<application>).
+// File-system locations: the user's cache directory for this application (QStandardPaths::CacheLocation, e.g.
+// ~/.cache/<organisation>/<application>) and its data directory (QStandardPaths::AppDataLocation, e.g.
+// ~/.local/share/<organisation>/<application>).
 #pragma once
 
 #include "platform/PathProvider.h"
@@ -11,8 +12,9 @@ class PathProviderPlugin final : public Plugin, public PathProvider {
 public:
     PathProviderPlugin();
 
-    // The directory, created when missing; empty when the platform has no cache location.
+    // Each directory is created when missing; empty when the platform has no such location.
     QString cacheDirectory() const override;
+    QString dataDirectory() const override;
 };
 
 } // namespace kobalin

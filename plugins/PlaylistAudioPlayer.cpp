@@ -80,6 +80,7 @@ void PlaylistAudioPlayer::setSources(const QList<QUrl>& sources) {
     m_probing = 0;
     m_pendingSeek.reset();
     m_playedUpTo = 0;
+    m_failedAt = 0;
     m_wantPlay = false;
     m_paused = false;
     setState(sources.isEmpty() ? State::idle : State::loading);
@@ -175,6 +176,7 @@ void PlaylistAudioPlayer::onPlayerStatus(QMediaPlayer::MediaStatus status) {
 void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const QUrl& source) {
     const QString line = QLatin1String(prefix) + (cause.isEmpty() ? QStringLiteral("unknown error") : cause) +
                          QStringLiteral(" (") + source.toDisplayString() + QLatin1Char(')');
+    m_failedAt = position();
     holdClip();
     ++m_generation;
     m_startTimer.stop();
@@ -186,7 +188,7 @@ void PlaylistAudioPlayer::fail(const char* prefix, const QString& cause, const Q
     m_paused = false;
     m_player.stop();
     m_prober.stop();
-    setState(State::idle);
+    setState(State::failed);
     report();
     emit failed(line);
 }
@@ -243,6 +245,16 @@ void PlaylistAudioPlayer::onClipEnded() {
 void PlaylistAudioPlayer::play() {
     if (m_state == State::idle)
         return;
+    if (m_state == State::failed) {
+        // Load the programme again; settle() goes on from where it broke once it is ready.
+        const qint64 resumeAt = m_failedAt;
+        setSources(QList<QUrl>(m_sources));
+        if (resumeAt > 0)
+            m_pendingSeek = resumeAt;
+        m_wantPlay = true;
+        report();
+        return;
+    }
     m_wantPlay = true;
     m_paused = false;
     switch (m_state) {
@@ -276,6 +288,11 @@ void PlaylistAudioPlayer::pause() {
 void PlaylistAudioPlayer::seek(qint64 positionMs) {
     if (m_state == State::idle)
         return;
+    if (m_state == State::failed) {
+        m_failedAt = std::max<qint64>(positionMs, 0); // where play() will go on from
+        report();
+        return;
+    }
     if (m_state == State::loading || !m_programme.durationsKnown()) {
         m_pendingSeek = std::max<qint64>(positionMs, 0);
         report();
@@ -298,6 +315,8 @@ qint64 PlaylistAudioPlayer::position() const {
         return 0;
     if (m_state == State::completed)
         return m_programme.totalDuration();
+    if (m_state == State::failed)
+        return m_failedAt;
     if (m_pendingSeek)
         return m_programme.durationsKnown() ? std::min(*m_pendingSeek, m_programme.totalDuration()) : *m_pendingSeek;
     if (m_clip < 0)

@@ -5,6 +5,8 @@
 // as the position, and play() is remembered; both are carried out when the programme is ready. Clips follow
 // one another by themselves; the last one's end is `completed`. Loading never starts inside setSources():
 // it begins on the next turn of the event loop, so a caller that connects after setSources() misses nothing.
+// A clip that fails to load or breaks while playing stops the programme in the `failed` state at the position
+// reached; play() then loads it again and goes on from there.
 //
 // On a machine without an audio output device the media backend cannot render (Qt 6.4's FFmpeg backend even
 // crashes when given an output without a device, and its clock stands still without one). There the clips are
@@ -35,7 +37,8 @@ public:
     ~PlaylistAudioPlayer() override;
 
     void setSources(const QList<QUrl>& sources) override;
-    // From ready, paused or completed (which starts again at 0); while loading, playback starts once ready.
+    // From ready, paused or completed (which starts again at 0); while loading, playback starts once ready;
+    // after a failure the programme loads again and plays on from where it broke.
     void play() override;
     void pause() override;
     // Clamped to the programme once its duration is known.
@@ -98,6 +101,7 @@ private:
     qsizetype m_probing = -1;            // clip in m_prober
     std::optional<qint64> m_pendingSeek; // programme position to reach once the durations are known
     qint64 m_playedUpTo = 0;             // while playing on, the position never goes back (the backend's jitters)
+    qint64 m_failedAt = 0;               // the position at which the programme failed
     bool m_wantPlay = false;
     bool m_paused = false;
     double m_speed = 1.0;

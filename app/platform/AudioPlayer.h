@@ -17,13 +17,21 @@ struct AudioProgress {
     Q_PROPERTY(qint64 duration MEMBER duration)
     Q_PROPERTY(State state MEMBER state)
 public:
-    enum class State { idle, loading, ready, playing, paused, completed };
+    // `failed`: loading or playing broke (the player said so through `failed`); play() loads the programme
+    // again and goes on from where it broke.
+    enum class State { idle, loading, ready, playing, paused, completed, failed };
     Q_ENUM(State)
 
     qint64 position = 0; // milliseconds from the start of the programme
     qint64 bufferedPosition = 0;
     qint64 duration = 0; // 0 while unknown
     State state = State::idle;
+
+    // How a play control reads the state: a ring until the programme can be played (a failed one can be played
+    // again), replay once it has played to the end, pause while it plays, play otherwise.
+    bool loading() const { return state == State::loading || state == State::idle; }
+    bool completed() const { return state == State::completed; }
+    bool playing() const { return state == State::playing || state == State::completed; }
 
     friend bool operator==(const AudioProgress&, const AudioProgress&) = default;
 };
@@ -34,7 +42,7 @@ public:
     using QObject::QObject;
 
     virtual void setSources(const QList<QUrl>& sources) = 0; // replaces the programme, position 0
-    virtual void play() = 0;
+    virtual void play() = 0; // after a failure: loads the programme again and plays on from where it broke
     virtual void pause() = 0;
     virtual void seek(qint64 positionMs) = 0;
     virtual void setSpeed(double speed) = 0;

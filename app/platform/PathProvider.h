@@ -1,4 +1,5 @@
-// File-system locations for the caches of platform components.
+// File-system locations: the caches of platform components, and the application's own data that must survive a
+// restart (the attempts waiting to be saved).
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@ class PathProvider {
 public:
     virtual ~PathProvider() = default;
     virtual QString cacheDirectory() const = 0;
+    virtual QString dataDirectory() const = 0;
 };
 
 } // namespace kobalin

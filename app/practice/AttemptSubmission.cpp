@@ -6,24 +6,35 @@
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
+#include "records/PendingSaves.h"
 
 namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                                     QuizFromTest* quizFromTest, ServerVariable server, QObject* parent)
+                                     QuizFromTest* quizFromTest, ServerVariable server, PendingSaves* pending,
+                                     QObject* parent)
     : QObject(parent), m_preferences(preferences), m_store(store), m_quizFromTest(quizFromTest),
-      m_server(std::move(server)) {}
+      m_server(std::move(server)), m_pending(pending) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
                                  singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"));
+                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"), ServerVariable::fromSettings(),
+                                 singletonOf<PendingSaves>(engine, "PendingSaves"));
 }
 
 void AttemptSubmission::finish() {
+    setLastKept(std::nullopt);
     m_store->setTestStatus(TestStatus::justFinished);
     m_store->notifyListeners();
+}
+
+void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
+    const bool wasPending = savePending();
+    m_lastKept = std::move(save);
+    if (wasPending != savePending())
+        emit savePendingChanged();
 }
 
 void AttemptSubmission::leave() {
@@ -50,19 +61,40 @@ QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
     const QJsonArray answers = m_store->userAnswers();
     const QJsonArray scores = m_store->userScores();
     const ActionType kind = m_store->actionType();
+    RecordSave request;
     if (kind == ActionType::test || kind == ActionType::normalQuiz) {
         QString part = listeningBar ? QStringLiteral("Listening") : QStringLiteral("Reading");
         if (kind == ActionType::normalQuiz)
             part = m_store->selectedQuizPart().remove(QLatin1Char(' '));
         const OrderedJson timeUse =
             listeningBar ? OrderedJson().add(QStringLiteral("userOnTime"), QString()) : clockTimeUse();
-        co_return co_await saver.saveAnswerToCloud(answers, part, scores, timeUse);
+        request = co_await saver.answerSave(answers, part, scores, timeUse);
+    } else {
+        request = co_await saver.quizFromTestSave(answers, m_store->quizFromTestId(), scores, clockTimeUse());
     }
-    co_return co_await saver.saveQuizFromTestToCloud(answers, m_store->quizFromTestId(), scores, clockTimeUse());
+    if (!m_pending)
+        co_return co_await saver.send(request);
+    const QString result = co_await m_pending->send(request);
+    if (result != QLatin1String("success"))
+        setLastKept(request);
+    co_return result;
 }
 
 QCoro::QmlTask AttemptSubmission::saveAttempt(bool listeningBar) {
     return save(listeningBar);
+}
+
+QCoro::Task<QString> AttemptSubmission::retry() {
+    if (m_pending && m_lastKept) {
+        co_await m_pending->retry();
+        if (m_lastKept && !m_pending->holds(*m_lastKept))
+            setLastKept(std::nullopt);
+    }
+    co_return savePending() ? QStringLiteral("fail") : QStringLiteral("success");
+}
+
+QCoro::QmlTask AttemptSubmission::retrySave() {
+    return retry();
 }
 
 } // namespace kobalin

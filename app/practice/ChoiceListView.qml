@@ -17,13 +17,16 @@ Rectangle {
     property bool keepsResumeRecord: true
     // The selected position counted from 0, or 100 when none is selected.
     property int selected: 100
-
-    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    // The answer review always shows the answers; it shows the learner's pick only when it reviews the attempt on
+    // the answer sheet (not a saved answer), and leaves out a choice that has no text.
+    property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    property bool showsPick: true
+    property bool hidesMissingChoices: false
 
     function choose(position) {
         if (position < 0 || position >= choices.length)
             return;
-        if (TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest) {
+        if (!answersShown) {
             selected = position;
             TestAndQuizProvider.updateAnswerAndScore(position, correctIndex, label);
             if (keepsResumeRecord && TestAndQuizProvider.actionType === ActionType.ActionType.test)
@@ -32,6 +35,8 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        if (!showsPick)
+            return;
         const answers = TestAndQuizProvider.userAnswers;
         for (let i = 0; i < answers.length; ++i)
             if (answers[i].title === label)
@@ -59,6 +64,7 @@ Rectangle {
                 readonly property bool isSelected: view.selected === index
                 readonly property string letter: "ABCD"[index]
 
+                visible: !view.hidesMissingChoices || (modelData !== undefined && modelData !== null && modelData !== "nil")
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8

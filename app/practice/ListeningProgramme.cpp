@@ -32,14 +32,6 @@ void ListeningProgramme::setLinks(const QStringList& links) {
     emit linksChanged();
 }
 
-bool ListeningProgramme::loading() const {
-    return m_progress.state == AudioProgress::State::loading || m_progress.state == AudioProgress::State::idle;
-}
-
-bool ListeningProgramme::playing() const {
-    return m_progress.state == AudioProgress::State::playing || m_progress.state == AudioProgress::State::completed;
-}
-
 void ListeningProgramme::componentComplete() {
     create(PluginRegistry::of(qmlEngine(this)));
 }

@@ -51,15 +51,16 @@ public:
     double positionMs() const { return double(m_progress.position); }
     double bufferedPositionMs() const { return double(m_progress.bufferedPosition); }
     double durationMs() const { return double(m_progress.duration); }
-    bool loading() const;
-    bool playing() const;
-    bool completed() const { return m_progress.state == AudioProgress::State::completed; }
+    bool loading() const { return m_progress.loading(); }
+    bool playing() const { return m_progress.playing(); }
+    bool completed() const { return m_progress.completed(); }
     bool firstPlay() const { return m_firstPlay; }
     QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
     int speedIndex() const { return m_speedIndex; }
 
     // The play button and Space: nothing while loading; pauses while playing, replays a completed programme,
-    // asks for the start dialog (startRequested) before the first play, and plays otherwise.
+    // asks for the start dialog (startRequested) before the first play, and plays otherwise (a programme that
+    // failed loads again).
     Q_INVOKABLE void playOrPause();
     // The start dialog's "เริ่มทำข้อสอบ": plays at the chosen speed.
     Q_INVOKABLE void startFromDialog();

@@ -98,6 +98,7 @@ FocusScope {
         ReviewButton {
             Layout.fillWidth: true
             visible: view.answersShown
+            question: view.question
         }
         ShowNextQuestionText {
             Layout.fillWidth: true

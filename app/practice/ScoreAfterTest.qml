@@ -4,12 +4,16 @@ import QtQuick.Layouts
 import Kobalin
 
 // The score of a submitted attempt: the section score, the correct count, how a Reading attempt stood against
-// the clock, the way back to the answers and, after a full test, the per-part breakdown.
+// the clock, sending the attempt again while its save waits, the way back to the answers and, after a full test,
+// the per-part breakdown.
 Page {
     id: page
 
     readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
     readonly property int onTime: TestAndQuizProvider.onTimeStatus
+    property bool retrying: false
+    readonly property var lifetime: ({ alive: true })
+    Component.onDestruction: lifetime.alive = false
 
     // Back to the pages of the finished attempt, at the first page, with its answers shown.
     function seeAnswers() {
@@ -71,6 +75,24 @@ Page {
             font: Theme.displayMedium
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        PillButton {
+            // The attempt is kept while its save fails; this sends it again.
+            objectName: "retrySaveButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: AttemptSubmission.savePending
+            enabled: !page.retrying
+            text: "ลองบันทึกอีกครั้ง"
+            onClicked: {
+                page.retrying = true;
+                const lifetime = page.lifetime;
+                AttemptSubmission.retrySave().then(result => {
+                    if (!lifetime.alive)
+                        return;
+                    page.retrying = false;
+                    Snack.show(page, result === "success" ? "บันทึกคำตอบสำเร็จ" : "บันทึกคำตอบไม่สำเร็จ");
+                });
+            }
         }
         PillButton {
             objectName: "seeAnswersButton"

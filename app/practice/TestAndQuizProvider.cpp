@@ -5,6 +5,7 @@
 #include "content/AnswerSheet.h"
 #include "core/Log.h"
 #include "practice/Scoring.h"
+#include "practice/WrongAnswers.h"
 
 #include <QJSEngine>
 
@@ -93,6 +94,55 @@ QString TestAndQuizProvider::timeDurationToString(qint64 milliseconds) const {
 
 void TestAndQuizProvider::notifyListeners() {
     emit changed();
+}
+
+QVariantList TestAndQuizProvider::wrongOnlySections(const QVariantList& sections) const {
+    return wronganswers::sections(sections, m_userAnswers);
+}
+
+int TestAndQuizProvider::wrongAnswerCount(const QVariantList& sections) const {
+    return wronganswers::count(sections, m_userAnswers);
+}
+
+void TestAndQuizProvider::reviewRecordAnswers(const QJsonArray& answers) {
+    setTestStatus(TestStatus::onlySeeAnswer);
+    setIsResuming(false);
+    clearUserAnswer();
+    setUserAnswers(answers);
+}
+
+void TestAndQuizProvider::reviewRecordScores(const QJsonArray& scores) {
+    setTestStatus(TestStatus::onlySeeAnswer);
+    clearUserAnswer();
+    setUserScores(scores);
+}
+
+void TestAndQuizProvider::browseSavedAnswers(bool quizzes) {
+    setActionType(quizzes ? ActionType::normalQuiz : ActionType::test);
+}
+
+void TestAndQuizProvider::chooseSavedAnswerPart(const QString& name) {
+    static const QStringList listening{QStringLiteral("Listening"), QStringLiteral("Part 1"), QStringLiteral("Part 2"),
+                                       QStringLiteral("Part 3"), QStringLiteral("Part 4")};
+    static const QStringList reading{QStringLiteral("Reading"), QStringLiteral("Part 5"), QStringLiteral("Part 6"),
+                                     QStringLiteral("Part 7")};
+    if (listening.contains(name))
+        setTestPart(TestPart::listening);
+    else if (reading.contains(name))
+        setTestPart(TestPart::reading);
+    else
+        return;
+    setSectionName(name);
+}
+
+void TestAndQuizProvider::clearSelectedTest() {
+    setSelectedTest({});
+}
+
+QString TestAndQuizProvider::savedAnswerDisplayTitle(const QString& label) const {
+    if (m_actionType == ActionType::normalQuiz)
+        return label;
+    return m_selectedTest.isEmpty() ? QString() : m_selectedTest.first().displayTitle;
 }
 
 void TestAndQuizProvider::setUserAnswers(const QJsonArray& value) {

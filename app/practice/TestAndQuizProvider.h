@@ -96,6 +96,29 @@ public:
     // Announces a change: emits changed().
     Q_INVOKABLE void notifyListeners();
 
+    // Whether the answer list holds any answer.
+    Q_INVOKABLE bool hasAnswers() const { return !m_userAnswers.isEmpty(); }
+    // The pages (sections as the pager shows them) narrowed to the questions the answer list has wrong or
+    // blank, and how many those are (wronganswers).
+    Q_INVOKABLE QVariantList wrongOnlySections(const QVariantList& sections) const;
+    Q_INVOKABLE int wrongAnswerCount(const QVariantList& sections) const;
+
+    // Reading a past record on the question pages: its answers shown, nothing submitted, no resume; only the
+    // answer list is filled (the score list stays empty).
+    Q_INVOKABLE void reviewRecordAnswers(const QJsonArray& answers);
+    // A past record's per-part scores: only the score list is filled (the answer list stays empty).
+    Q_INVOKABLE void reviewRecordScores(const QJsonArray& scores);
+    // Browsing the saved answers of quizzes (a part quiz's) or of tests.
+    Q_INVOKABLE void browseSavedAnswers(bool quizzes);
+    // A part of the saved answers: "Listening" and "Part 1"-"Part 4" are Listening, "Reading" and
+    // "Part 5"-"Part 7" Reading; the name becomes the section name. Any other name changes nothing.
+    Q_INVOKABLE void chooseSavedAnswerPart(const QString& name);
+    // A saved answer is reviewed outside any chosen test.
+    Q_INVOKABLE void clearSelectedTest();
+    // The title a starred question is saved under: its label in a part quiz, otherwise the chosen test's
+    // display title ("" when none is chosen).
+    Q_INVOKABLE QString savedAnswerDisplayTitle(const QString& label) const;
+
     QJsonArray userAnswers() const { return m_userAnswers; }
     void setUserAnswers(const QJsonArray& value);
     QJsonArray userScores() const { return m_userScores; }

@@ -63,6 +63,12 @@ Flickable {
         });
     }
 
+    Component {
+        id: records
+
+        TestRecord {}
+    }
+
     function explainLock() {
         CheckUserService.explainRefusal(detail, detail.check);
     }
@@ -132,11 +138,9 @@ Flickable {
                 onClicked: detail.locked ? detail.explainLock() : detail.readAnswerKey()
             }
             PillButton {
-                // The records screen of a test arrives with the attempt records.
                 objectName: "recordsButton"
                 text: "ดูบันทึกคำตอบ"
-                enabled: detail.locked
-                onClicked: detail.explainLock()
+                onClicked: detail.locked ? detail.explainLock() : Navigation.push(records, { test: detail.test })
             }
         }
         Item { Layout.preferredHeight: 50 }

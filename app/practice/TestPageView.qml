@@ -6,11 +6,28 @@ import Kobalin
 
 // The question pager: one page per section, each a list of its questions with the page buttons, and in Reading
 // the buttons that open the passage pictures and their Thai translation full screen. Left and right arrows turn
-// the pages.
+// the pages. Once answers are shown beside the learner's own, "ข้อที่ผิด" narrows the pages to the questions
+// answered wrongly or left blank, and back.
 Rectangle {
     id: view
 
     property var sections: []
+    property bool wrongOnly: false
+
+    // Answers shown beside the learner's own: a finished attempt, or a record under review (not the answer key).
+    // The answer list does not change while answers are shown.
+    readonly property bool offersWrongOnly: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+                                            && TestAndQuizProvider.hasAnswers()
+    readonly property var shownSections: wrongOnly ? TestAndQuizProvider.wrongOnlySections(sections) : sections
+    readonly property int wrongCount: offersWrongOnly ? TestAndQuizProvider.wrongAnswerCount(sections) : 0
+
+    function toggleWrongOnly() {
+        wrongOnly = !wrongOnly;
+        pager.currentIndex = 0;
+        pager.positionViewAtBeginning();
+        TestAndQuizProvider.currentPage = 0;
+        view.forceActiveFocus();
+    }
 
     color: "white"
     focus: true
@@ -44,7 +61,7 @@ Rectangle {
 
         objectName: "questionPager"
         anchors.fill: parent
-        model: view.sections
+        model: view.shownSections
         onCurrentIndexChanged: TestAndQuizProvider.currentPage = currentIndex
         Component.onCompleted: {
             if (TestAndQuizProvider.currentPage > 0 && TestAndQuizProvider.currentPage < count)
@@ -98,6 +115,79 @@ Rectangle {
                     text: "Thai translation"
                     onClicked: view.openPictures(page.pictureButtons.translation)
                 }
+            }
+        }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: view.wrongOnly && pager.count === 0
+        text: "ไม่มีข้อที่ผิด"
+        font: Theme.bodyLarge
+        color: Theme.bodyLargeColor
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Rectangle {
+        // A floating chip over the page, like the page buttons.
+        objectName: "wrongOnlyBar"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 10
+        anchors.bottomMargin: 12
+        visible: view.offersWrongOnly
+        width: chip.implicitWidth + 12
+        height: chip.implicitHeight + 8
+        radius: height / 2
+        color: "white"
+        border.width: 1
+        border.color: "#c62828"
+
+        RowLayout {
+            id: chip
+
+            anchors.centerIn: parent
+            spacing: 10
+
+            PressableButton {
+                id: wrongOnlyToggle
+
+                objectName: "wrongOnlyToggle"
+                implicitWidth: 120
+                implicitHeight: 40
+                text: "ข้อที่ผิด"
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: view.wrongOnly
+                Accessible.onToggleAction: clicked()
+                onClicked: view.toggleWrongOnly()
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: view.wrongOnly ? "#c62828" : "#ffebee"
+                    border.width: wrongOnlyToggle.visualFocus ? 3 : 0
+                    border.color: "#90caf9"
+                }
+                contentItem: Text {
+                    text: wrongOnlyToggle.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: view.wrongOnly ? "white" : "#c62828"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
+            }
+            Text {
+                objectName: "wrongCountText"
+                Layout.rightMargin: 8
+                text: "ผิด " + view.wrongCount + " ข้อ"
+                font: Theme.bodyLarge
+                color: "#c62828"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -1,17 +1,87 @@
-// Application-wide store of the learner's saved answers.
+// Application-wide store of the learner's saved answers: the groups of the part being browsed (one group per test
+// or quiz the answers were saved from) and the group opened last.
+//
+// Fields notify their own changes; the store announces a change (changed()) only through refreshData() and
+// notifyListeners(), which is what the group screens rebuild on.
 #pragma once
 
+#include "core/ServerVariable.h"
+#include "records/FavAnswerModel.h"
+#include "records/GetFavAnswerDetail.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace kobalin {
+
+class PreferenceStore;
 
 class FavAnswerProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+
+    // The groups as plain values for the views (FavAnswerModel::forQml), in the service's order.
+    Q_PROPERTY(QVariantList favAnswerItems READ favAnswerItems NOTIFY favAnswersChanged)
+    Q_PROPERTY(QString selectedDisplayTitle READ selectedDisplayTitle NOTIFY selectedDisplayTitleChanged)
+    Q_PROPERTY(QString selectedDocId READ selectedDocId NOTIFY selectedDocIdChanged)
+
 public:
-    using QObject::QObject;
+    explicit FavAnswerProvider(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
+                               QObject* parent = nullptr);
+    static FavAnswerProvider* create(QQmlEngine* engine, QJSEngine*);
+
+    // Body: id, part. The groups of `part` in the service's order; on success they also replace favAnswers. A
+    // failure yields the empty list and leaves favAnswers as it was; a group that does not read is left out.
+    QCoro::Task<QList<FavAnswerModel>> getAllFavAnswers(QString part);
+    // getAllFavAnswers, then the store announces the change.
+    QCoro::Task<> refreshData(QString part);
+
+    // The group list screen: fetches the groups of `part` and keeps what arrived (an empty list after a
+    // failure); resolves to favAnswerItems.
+    Q_INVOKABLE QCoro::QmlTask fetchGroups(const QString& part);
+    // Opens the group at `position`: its first display title and docid become the selection. False, and
+    // nothing changes, when there is no such group or it has no docid.
+    Q_INVOKABLE bool openGroup(int position);
+    // The question titles of the opened group as favAnswers holds it now: found by its docid, so a refresh
+    // that moved or removed the group never shows another group's answers (empty once it is gone).
+    Q_INVOKABLE QStringList selectedQuestionTitles() const;
+    // The question saved as `questionTitle` in the opened group, decrypted (GetFavAnswerDetail); resolves to
+    // the first question as a plain value, or undefined when none arrives.
+    Q_INVOKABLE QCoro::QmlTask openQuestion(const QString& part, const QString& questionTitle);
+    // Announces a change: emits changed().
+    Q_INVOKABLE void notifyListeners();
+
+    QList<FavAnswerModel> favAnswers() const { return m_favAnswers; }
+    void setFavAnswers(const QList<FavAnswerModel>& value);
+    QVariantList favAnswerItems() const;
+    QString selectedDisplayTitle() const { return m_selectedDisplayTitle; }
+    QString selectedDocId() const { return m_selectedDocId; }
+
+signals:
+    void changed(); // the store announces a change
+
+    void favAnswersChanged();
+    void selectedDisplayTitleChanged();
+    void selectedDocIdChanged();
+
+private:
+    const FavAnswerModel* selectedGroup() const;
+
+    PreferenceStore* m_preferences;
+    ServerVariable m_server;
+    QList<FavAnswerModel> m_favAnswers;
+    QString m_selectedDisplayTitle;
+    QString m_selectedDocId;
 };
 
 } // namespace kobalin

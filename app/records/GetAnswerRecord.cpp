@@ -73,15 +73,33 @@ QCoro::Task<OrderedJson> GetAnswerRecord::testAndUser() {
     co_return OrderedJson().add(QStringLiteral("testid"), testId).add(QStringLiteral("id"), userId);
 }
 
+QCoro::Task<RecordSave> GetAnswerRecord::saveWithLists(QString endpoint, QJsonArray answers, QJsonArray scores) {
+    const QJsonValue testId = co_await preference(prefkey::testId);
+    const QJsonValue userId = co_await preference(prefkey::userId);
+    RecordSave save;
+    save.endpoint = endpoint;
+    save.add(QStringLiteral("testid"), testId)
+        .add(QStringLiteral("id"), userId)
+        .addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
+        .addRaw(QStringLiteral("score"), answersheet::listToJson(scores));
+    co_return save;
+}
+
+QCoro::Task<RecordSave> GetAnswerRecord::answerSave(QJsonArray answers, QString part, QJsonArray scores,
+                                                    OrderedJson timeUse) {
+    RecordSave save = co_await saveWithLists(QStringLiteral("save"), answers, scores);
+    save.add(QStringLiteral("part"), part).add(QStringLiteral("timeUse"), timeUse);
+    co_return save;
+}
+
 QCoro::Task<QString> GetAnswerRecord::saveAnswerToCloud(QJsonArray answers, QString part, QJsonArray scores,
                                                         OrderedJson timeUse) {
-    OrderedJson fields = co_await testAndUser();
-    co_return co_await ServiceClient::postForResult(
-        m_server.endpoint(recordsPath + QStringLiteral("save")),
-        fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
-            .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
-            .add(QStringLiteral("part"), part)
-            .add(QStringLiteral("timeUse"), timeUse));
+    RecordSave save = co_await answerSave(answers, part, scores, timeUse);
+    co_return co_await send(save);
+}
+
+QCoro::Task<QString> GetAnswerRecord::send(RecordSave save) {
+    co_return co_await ServiceClient::postForResult(m_server.endpoint(recordsPath + save.endpoint), save.fields());
 }
 
 QCoro::Task<std::optional<QList<AnswerRecordModel>>> GetAnswerRecord::getAnswerFromCloud(QString part) {
@@ -125,15 +143,17 @@ QCoro::Task<QString> GetAnswerRecord::deleteQuizAnswerInCloud(QString part, QStr
                                                         .add(QStringLiteral("part"), part));
 }
 
+QCoro::Task<RecordSave> GetAnswerRecord::quizFromTestSave(QJsonArray answers, QString quizTitle, QJsonArray scores,
+                                                          OrderedJson timeUse) {
+    RecordSave save = co_await saveWithLists(QStringLiteral("save-quiz-from-test"), answers, scores);
+    save.add(QStringLiteral("quizTitle"), quizTitle).add(QStringLiteral("timeUse"), timeUse);
+    co_return save;
+}
+
 QCoro::Task<QString> GetAnswerRecord::saveQuizFromTestToCloud(QJsonArray answers, QString quizTitle, QJsonArray scores,
                                                               OrderedJson timeUse) {
-    OrderedJson fields = co_await testAndUser();
-    co_return co_await ServiceClient::postForResult(
-        m_server.endpoint(recordsPath + QStringLiteral("save-quiz-from-test")),
-        fields.addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
-            .addRaw(QStringLiteral("score"), answersheet::listToJson(scores))
-            .add(QStringLiteral("quizTitle"), quizTitle)
-            .add(QStringLiteral("timeUse"), timeUse));
+    RecordSave save = co_await quizFromTestSave(answers, quizTitle, scores, timeUse);
+    co_return co_await send(save);
 }
 
 QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizFromTestCloud() {

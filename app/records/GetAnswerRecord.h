@@ -11,6 +11,7 @@
 #include "content/FinishQuizModel.h"
 #include "core/OrderedJson.h"
 #include "core/ServerVariable.h"
+#include "records/RecordSave.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -31,6 +32,8 @@ public:
     // Test and part-quiz records.
     // Body members in order: testid, id, answer, score, part, timeUse. The server stamps the record.
     QCoro::Task<QString> saveAnswerToCloud(QJsonArray answers, QString part, QJsonArray scores, OrderedJson timeUse);
+    // The request saveAnswerToCloud sends, ready to send (now or later) with send().
+    QCoro::Task<RecordSave> answerSave(QJsonArray answers, QString part, QJsonArray scores, OrderedJson timeUse);
     // The records of the "testId" test in `part`, or nothing when the request or any one record fails.
     QCoro::Task<std::optional<QList<AnswerRecordModel>>> getAnswerFromCloud(QString part);
     // Deletes the record stamped `timestamp`. Body: testid, id, part, timestamp.
@@ -45,14 +48,22 @@ public:
     // Body members in order: testid, id, answer, score, quizTitle, timeUse.
     QCoro::Task<QString> saveQuizFromTestToCloud(QJsonArray answers, QString quizTitle, QJsonArray scores,
                                                  OrderedJson timeUse);
+    // The request saveQuizFromTestToCloud sends.
+    QCoro::Task<RecordSave> quizFromTestSave(QJsonArray answers, QString quizTitle, QJsonArray scores,
+                                             OrderedJson timeUse);
     // The records of the "testId" test, one entry per quiz title. One malformed entry fails the whole response.
     QCoro::Task<QList<FinishQuizModel>> getQuizFromTestCloud();
     // Deletes every record of `quizTitle`. Body: testid, id, quizTitle.
     QCoro::Task<QString> deleteQuizFromTestCloud(QString quizTitle);
 
+    // Sends a save: "success" or "fail".
+    QCoro::Task<QString> send(RecordSave save);
+
 private:
     // The first two members of most record requests: "testid" and "id" from the preferences.
     QCoro::Task<OrderedJson> testAndUser();
+    // The save of `endpoint` with those two members, then the answer and score lists.
+    QCoro::Task<RecordSave> saveWithLists(QString endpoint, QJsonArray answers, QJsonArray scores);
     // A preference as sent: the text, or null when absent.
     QCoro::Task<QJsonValue> preference(const char* key);
 

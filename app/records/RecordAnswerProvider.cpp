@@ -4,6 +4,7 @@
 #include "content/RecordsForQml.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "records/PendingSaves.h"
 
 #include <QJSValueIterator>
 #include <QQmlEngine>
@@ -64,6 +65,20 @@ QCoro::QmlTask RecordAnswerProvider::fetchAnswers(const QString& part) {
     return [](RecordAnswerProvider* self, QString testPart) -> QCoro::Task<QVariantList> {
         co_return answerRecordsForQml(co_await self->getAnswerFromCloud(testPart));
     }(this, part);
+}
+
+QCoro::QmlTask RecordAnswerProvider::fetchRecords(const QString& part, PendingSaves* pending) {
+    return [](RecordAnswerProvider* self, QString testPart, QPointer<PendingSaves> kept) -> QCoro::Task<QVariantList> {
+        QVariantList shown;
+        if (kept) {
+            co_await kept->retry();
+            if (kept)
+                shown = co_await kept->pendingRecords(testPart);
+        }
+        const QList<AnswerRecordModel> records = co_await self->getAnswerFromCloud(testPart);
+        shown += answerRecordsForQml(records);
+        co_return shown;
+    }(this, part, pending);
 }
 
 QCoro::QmlTask RecordAnswerProvider::deleteAnswer(const QString& part, const QString& timestamp) {

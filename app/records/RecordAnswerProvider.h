@@ -10,6 +10,7 @@
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "core/ServerVariable.h"
 #include "records/GetAnswerRecord.h"
+#include "records/PendingSaves.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -60,6 +61,10 @@ public:
     Q_INVOKABLE QCoro::QmlTask saveAnswer(const QJsonArray& answers, const QString& part, const QJsonArray& scores,
                                           const QJSValue& timeUse);
     Q_INVOKABLE QCoro::QmlTask fetchAnswers(const QString& part);
+    // The records screen: first the signed-in user's kept saves are sent again, then the records of `part` are
+    // fetched (getAnswerFromCloud). Resolves to the list shown: the attempts of the test still kept (marked
+    // "pending", newest first), then the server's records in its order.
+    Q_INVOKABLE QCoro::QmlTask fetchRecords(const QString& part, kobalin::PendingSaves* pending);
     Q_INVOKABLE QCoro::QmlTask deleteAnswer(const QString& part, const QString& timestamp);
     Q_INVOKABLE QCoro::QmlTask fetchQuizAnswers(const QString& part);
     Q_INVOKABLE QCoro::QmlTask deleteQuizAnswer(const QString& part, const QString& quizId);

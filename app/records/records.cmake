@@ -1,6 +1,36 @@
-# The answer record store and the saved-answer store.
+# Attempt records, the records screen, the answer review with its player, saved answers and the saves kept until
+# the service takes them.
 list(APPEND APP_SOURCES
+  records/RecordSave.h records/RecordSave.cpp
   records/GetAnswerRecord.h records/GetAnswerRecord.cpp
+  records/PendingSaves.h records/PendingSaves.cpp
   records/RecordAnswerProvider.h records/RecordAnswerProvider.cpp
-  records/FavAnswerProvider.h
+  records/RecordFormat.h records/RecordFormat.cpp
+  records/SavedAnswerRequest.h records/SavedAnswerRequest.cpp
+  records/FavAnswerModel.h records/FavAnswerModel.cpp
+  records/GetTestFavAnswer.h records/GetTestFavAnswer.cpp
+  records/GetFavAnswerDetail.h records/GetFavAnswerDetail.cpp
+  records/FavAnswerProvider.h records/FavAnswerProvider.cpp
+  records/ReviewText.h records/ReviewText.cpp
+  records/AnswerStar.h records/AnswerStar.cpp
+  records/AnswerScriptPlayer.h records/AnswerScriptPlayer.cpp
+)
+list(APPEND APP_QML_FILES
+  records/TestRecord.qml
+  records/TestRecordCollectionView.qml
+  records/AnswerReviewSheet.qml
+  records/AnswerReview.qml
+  records/ListeningAnswer.qml
+  records/ReadingAnswer.qml
+  records/AnswerDetail.qml
+  records/AnswerScriptPlayerView.qml
+  records/VocabularyLink.qml
+  records/FavAnswerScreen.qml
+  records/FavQuizSelectScreen.qml
+  records/FavTestRcOrLc.qml
+  records/FavPartCollectionView.qml
+  records/FavAnswerList.qml
+  records/FavAnswerListDetail.qml
+  records/AnswerListDetail.qml
+  records/SavedAnswerCard.qml
 )

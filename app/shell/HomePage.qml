@@ -5,6 +5,9 @@ import Kobalin
 Item {
     id: home
 
+    // Attempts whose save failed in an earlier run are sent again once the application is up.
+    Component.onCompleted: PendingSaves.retryOnStart()
+
     TopHomeBG {
         title: "Kobalin โทอิค"
     }
@@ -20,7 +23,7 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // Screens are files, loaded when their card is first tapped; the other two areas join as they are built.
-        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), null, Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), null]
+        // Screens are files, loaded when their card is first tapped; the quiz area joins as it is built.
+        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), null, Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
     }
 }

@@ -723,6 +723,87 @@ def case_analytics(ui):
     back_home_with_escape(ui, ("คะแนนแต่ละพาร์ท", "heading"), [("Analytics", "heading")])
 
 
+def case_records(ui):
+    """Finish a Reading test, open its records from the detail page, review the record on its pages: a question's
+    review sheet stars it and opens its words, and comes back when the words close. Delete the record. Then the
+    saved answers from Home: the starred question is there, and removing it empties its group."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("answer question 1 and submit"):
+        ui.tab_to("Question 1")
+        ui.key("a")
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("ดูบันทึกคำตอบ", "push button"),
+    ])
+    with ui.step("the records screen lists the attempt just saved"):
+        ui.press("ดูบันทึกคำตอบ")
+        ui.wait_for_screen("บันทึกคำตอบ")
+        record = re.compile(r"\d+ คะแนน , จำนวนข้อถูก [01], ไม่ได้กดจับเวลา, \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}")
+        ui.find(record)
+        ui.absent(re.compile(".*ยังไม่ได้บันทึก"))
+        ui.check_controls()
+    with ui.step("a record's options open its answers on the pages, with the wrong-only count"):
+        ui.press(ui.find(record).get_name())
+        ui.find("ดูคะแนนแต่ละพาร์ท")
+        ui.check_controls()
+        ui.press("ดูบันทึกคำตอบ")
+        ui.find("Questions", role="list")
+        ui.find(re.compile(r"ผิด \d+ ข้อ"), role="label")
+        ui.check_controls()
+    with ui.step("the review sheet of a question stars it"):
+        ui.press("ดูเฉลยละเอียด")
+        ui.find("vocabulary", role="push button")  # a link, which Qt 6.4 reports as a button
+        ui.check_controls()
+        ui.press("บันทึกคำตอบ")
+        ui.find("บันทึกแล้ว")
+    with ui.step("the vocabulary link opens the question's words; Escape brings the sheet back"):
+        ui.press("vocabulary")
+        ui.find("vocabulary", role="list")
+        ui.wait_gone("บันทึกแล้ว")
+        ui.check_controls()
+        ui.key("Escape")
+        ui.wait_gone("vocabulary", role="list")
+        ui.find("บันทึกแล้ว")
+    back_home_with_escape(ui, ("บันทึกแล้ว", "push button"), [
+        ("Questions", "list"),                   # the sheet closed: the record's pages
+        ("บันทึกคำตอบ", "heading"),
+    ])
+    with ui.step("deleting the record asks first, then leaves an empty records screen"):
+        ui.press(ui.find(record).get_name())
+        ui.press("ลบบันทึกคำตอบ")
+        ui.find("ยืนยันการลบบันทึก")
+        ui.check_controls()
+        ui.press("ยืนยัน")
+        ui.wait_gone("ยืนยันการลบบันทึก")
+        ui.press("ดูบันทึกคำตอบ")  # the delete went back to the detail page
+        ui.wait_for_screen("บันทึกคำตอบ")
+        ui.find("ยังไม่มีบันทึกคำตอบ", role="label")
+        ui.absent(record)
+    back_home_with_escape(ui, ("บันทึกคำตอบ", "heading"), [
+        ("ดูบันทึกคำตอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+    with ui.step("the saved answers hold the starred question under Test → Reading"):
+        ui.press("คำตอบที่บันทึกไว้")
+        ui.wait_for_screen("คำตอบที่บันทึกไว้")
+        ui.press("Test")
+        ui.press("Reading")
+        group = first_shown_child(ui, "คำตอบที่บันทึกไว้")
+        ui.check_controls()
+        ui.press(group.get_name())
+        ui.press("Question 1")
+    with ui.step("removing it from its review closes the review and empties the group"):
+        ui.press("บันทึกแล้ว")
+        ui.find("ยังไม่มีคำตอบที่บันทึกไว้")
+        ui.absent("Question 1", role="push button")
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -730,6 +811,7 @@ CASES = {
     "vocabulary": (case_vocabulary, []),
     "learn": (case_learn, []),
     "analytics": (case_analytics, []),
+    "records": (case_records, []),
 }
 
 

@@ -1,18 +1,25 @@
 // The record endpoints and store against the reference service: attempts saved, read back with the server's timestamp
 // and deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a test
-// offers as quizzes.
+// offers as quizzes; a save that fails while the service is faulty kept and sent once it recovers; and a question
+// starred from the pages, found among the saved answers, opened and removed again.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "ReferenceServiceProcess.h"
 #include "practice/QuizFromTest.h"
 #include "practice/QuizFromTestSections.h"
+#include "records/AnswerStar.h"
+#include "records/FavAnswerProvider.h"
 #include "records/GetAnswerRecord.h"
+#include "records/GetFavAnswerDetail.h"
+#include "records/GetTestFavAnswer.h"
+#include "records/PendingSaves.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +70,9 @@ private slots:
     void partQuizRecords();
     void quizFromTestSections_data();
     void quizFromTestSections();
+    void failedSaveIsSentOnceTheServiceRecovers();
+    void savedAnswerRoundTrip_data();
+    void savedAnswerRoundTrip();
 
 private:
     QTemporaryDir m_cache;
@@ -202,6 +212,115 @@ void RecordRequestsTest::quizFromTestSections() {
 
     QCOMPARE(QCoro::waitFor(requests.deleteQuizFromTestCloud(taken)), QString("success"));
     QVERIFY(QCoro::waitFor(requests.getQuizFromTestCloud()).isEmpty());
+}
+
+void RecordRequestsTest::failedSaveIsSentOnceTheServiceRecovers() {
+    QTemporaryDir data;
+    const QString database = data.filePath("records.sqlite");
+    const QString kept = data.filePath(PendingSaves::fileName);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-kept"}, {prefkey::testId, "RC-Test-02"}};
+
+    test::ReferenceServiceProcess faulty;
+    QVERIFY(faulty.start({"--database", database, "--fault", "answer-and-score/save=500"}, m_cache.path()));
+    const ServerVariable faultyServer{faulty.baseUrl()};
+    {
+        PendingSaves pending(&preferences, kept, faultyServer);
+        GetAnswerRecord requests(&preferences, faultyServer);
+        test::LogCapture log;
+        const RecordSave save = QCoro::waitFor(requests.answerSave(answers(), "Reading", scores(), readingTimeUse()));
+        QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+        QCOMPARE(QCoro::waitFor(pending.retry()), 1); // still faulty
+        QCOMPARE(QCoro::waitFor(pending.pendingRecords("Reading")).size(), 1);
+    }
+    faulty.stop();
+
+    // The next start, against the recovered service with the same records.
+    test::ReferenceServiceProcess recovered;
+    QVERIFY(recovered.start({"--database", database}, m_cache.path()));
+    const ServerVariable server{recovered.baseUrl()};
+    PendingSaves pending(&preferences, kept, server);
+    RecordAnswerProvider store(&preferences, server);
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    QVERIFY(QCoro::waitFor(pending.pendingRecords("Reading")).isEmpty());
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    const QList<AnswerRecordModel> records = QCoro::waitFor(store.getAnswerFromCloud("Reading"));
+    QCOMPARE(records.size(), 1); // saved once, not twice
+    QCOMPARE(records.first().lisofanswer, answers());
+    QCOMPARE(records.first().timeUse.userOnTime, std::optional<QString>("UserOnTimeReading.yes"));
+}
+
+void RecordRequestsTest::savedAnswerRoundTrip_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("testId");
+    QTest::addColumn<QString>("questionTitle");
+    QTest::addColumn<QString>("displayTitle");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Listening test") << "Listening"
+                                    << "LC-Test-01"
+                                    << "Question 40"
+                                    << "Listening ชุดที่ 1"
+                                    << "Test";
+    QTest::newRow("Reading test") << "Reading"
+                                  << "RC-Test-01"
+                                  << "Question 3"
+                                  << "Reading ชุดที่ 1"
+                                  << "Test";
+    QTest::newRow("Reading quiz, read with the Listening key") << "Part 6"
+                                                               << "RC-Quiz-P6-2"
+                                                               << "Question 2"
+                                                               << "Question 2"
+                                                               << "Quiz";
+}
+
+void RecordRequestsTest::savedAnswerRoundTrip() {
+    QFETCH(QString, part);
+    QFETCH(QString, testId);
+    QFETCH(QString, questionTitle);
+    QFETCH(QString, displayTitle);
+    QFETCH(QString, kind);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-star-" + testId}};
+    GetTestFavAnswer requests(&preferences, m_server);
+    FavAnswerProvider favourites(&preferences, m_server);
+    const QVariantMap question{{"quizContentID", testId}, {"title", questionTitle}};
+    QCOMPARE(QCoro::waitFor(requests.getTestFavAnswer(part, questionTitle, testId)), QString("not saved"));
+
+    AnswerStar fromPages;
+    fromPages.setProperty("requests", QVariant::fromValue(&requests));
+    fromPages.setProperty("favourites", QVariant::fromValue(&favourites));
+    fromPages.setProperty("question", question);
+    fromPages.setProperty("part", part);
+    fromPages.setProperty("displayTitle", displayTitle);
+    QCoro::waitFor(fromPages.tapped());
+    QVERIFY(fromPages.saved());
+    QCOMPARE(QCoro::waitFor(requests.getTestFavAnswer(part, questionTitle, testId)), QString("success"));
+
+    const QList<FavAnswerModel> groups = QCoro::waitFor(favourites.getAllFavAnswers(part));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().docid, std::optional<QString>(testId));
+    QCOMPARE(groups.first().kind(), kind);
+    QVERIFY(favourites.openGroup(0));
+    QCOMPARE(favourites.selectedDisplayTitle(), displayTitle);
+    QCOMPARE(favourites.selectedQuestionTitles(), QStringList{questionTitle});
+    const QList<Questions> detail =
+        QCoro::waitFor(GetFavAnswerDetail(m_server).getFavAnswerDetail(part, questionTitle, kind, testId));
+    QCOMPARE(detail.size(), 1);
+    QCOMPARE(detail.first().title, QJsonValue(questionTitle));
+
+    AnswerStar fromSavedAnswers;
+    fromSavedAnswers.setProperty("requests", QVariant::fromValue(&requests));
+    fromSavedAnswers.setProperty("favourites", QVariant::fromValue(&favourites));
+    fromSavedAnswers.setProperty("question", question);
+    fromSavedAnswers.setProperty("part", part);
+    fromSavedAnswers.setProperty("fromSavedAnswers", true);
+    fromSavedAnswers.setSaved(true);
+    QSignalSpy closing(&fromSavedAnswers, &AnswerStar::closeRequested);
+    QCoro::waitFor(fromSavedAnswers.tapped());
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(favourites.favAnswers().isEmpty()); // refreshed: the group went with its last answer
+    QVERIFY(favourites.selectedQuestionTitles().isEmpty());
+    QCOMPARE(QCoro::waitFor(requests.getTestFavAnswer(part, questionTitle, testId)), QString("not saved"));
 }
 
 QTEST_GUILESS_MAIN(RecordRequestsTest)

@@ -259,6 +259,49 @@ Item {
             tryCompare(dialog, "visible", false);
         }
 
+        function test_wrongOnlyPagesThroughTheWrongAnswers() {
+            // Question 1 right, 2 wrong, 3 blank; page two: 4 right.
+            TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 1");
+            TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 2");
+            TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 4");
+            fakes.setStore({ testStatus: TestStatus.TestStatus.justFinished });
+            const p = pager([section([1, 2, 3]), section([4]), section([5])]);
+            const toggle = findChild(p.view, "wrongOnlyToggle");
+            verify(toggle.visible);
+            compare(findChild(p.view, "wrongCountText").text, "ผิด 3 ข้อ");
+            mouseClick(toggle);
+            tryCompare(p.list, "count", 2);
+            compare(toggle.Accessible.checked, true);
+            tryVerify(() => findAll(currentPage(p), i => i instanceof ListeningQuestion).length === 2);
+            compare(findAll(currentPage(p), i => i instanceof ListeningQuestion).map(q => q.question.title),
+                    ["Question 2", "Question 3"]);
+            keyClick(Qt.Key_Right);
+            tryCompare(p.list, "currentIndex", 1);
+            compare(findAll(currentPage(p), i => i instanceof ListeningQuestion).map(q => q.question.title),
+                    ["Question 5"]);
+            keyClick(Qt.Key_Left);
+            tryCompare(p.list, "currentIndex", 0);
+            toggle.accessiblePressAction();
+            tryCompare(p.list, "count", 3);
+        }
+
+        function test_wrongOnlyNeedsAnswersShownBesideTheLearners_data() {
+            return [
+                { tag: "during the attempt", status: TestStatus.TestStatus.newTest, answered: true, offered: false },
+                { tag: "answer key, nothing answered", status: TestStatus.TestStatus.onlySeeAnswer, answered: false,
+                  offered: false },
+                { tag: "a record under review", status: TestStatus.TestStatus.onlySeeAnswer, answered: true,
+                  offered: true }
+            ];
+        }
+        function test_wrongOnlyNeedsAnswersShownBesideTheLearners(data) {
+            if (data.answered)
+                TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 1");
+            fakes.setStore({ testStatus: data.status });
+            const p = pager([section([1, 2])]);
+            compare(findChild(p.view, "wrongOnlyBar").visible, data.offered);
+        }
+
         function test_signedOutActionsAskToSignIn() {
             const detail = createTemporaryObject(detailComponent, window);
             tryVerify(() => detail.check !== null);

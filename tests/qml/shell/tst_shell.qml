@@ -60,7 +60,7 @@ Item {
         function test_cardsOpenTheirScreensOrStayDisabled() {
             const app = createApp();
             const cards = menuCards(app);
-            compare(cards.map(card => card.enabled), [true, false, true, false]);
+            compare(cards.map(card => card.enabled), [true, false, true, true]);
             mouseClick(cards[1]);
             compare(Navigation.stack.depth, 1);
             mouseClick(cards[0]);

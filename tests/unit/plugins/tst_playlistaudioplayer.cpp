@@ -1,12 +1,14 @@
 // The audio player plays a list of links as one programme on Qt's FFmpeg backend, both with no sound device
 // (silent clock) and rendering to a device: combined duration and position, seeks across clips (also before
-// the programme is ready), play to the end, speed limits, and load failures reported with their log prefix.
+// the programme is ready), play to the end, speed limits, and load failures reported with their log prefix and
+// played again once the link works.
 #include "AudioPlayerPlugin.h"
 #include "AudioSessionPlugin.h"
 #include "AudioTestFiles.h"
 #include "PlaylistAudioPlayer.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -238,8 +240,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, waitMs);
         const QString line = failures.first().first().toString();
         QVERIFY2(line.startsWith("Error loading audio source: ") && line.contains(culprit), qPrintable(line));
-        QCOMPARE(player.progress().state, State::idle);
+        QCOMPARE(player.progress().state, State::failed);
+        QVERIFY(!player.progress().loading());
         QTest::qWait(200);
+        QCOMPARE(failures.count(), 1);
+    }
+
+    // A link that failed is loaded again by play(): once the file is there the programme plays.
+    void playAfterAFailureLoadsAgain() {
+        const QString name = QStringLiteral("late-%1.wav").arg(QDateTime::currentMSecsSinceEpoch());
+        PlaylistAudioPlayer player;
+        QSignalSpy failures(&player, &AudioPlayer::failed);
+        player.setSources({m_server->url(name)});
+        QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, waitMs);
+        QCOMPARE(player.progress().state, State::failed);
+
+        QVERIFY(writeWav(m_dir.filePath(name), firstClipMs));
+        player.play();
+        QVERIFY(player.progress().loading());
+        QTRY_COMPARE_WITH_TIMEOUT(player.progress().state, State::playing, waitMs);
+        QVERIFY(near(player.progress().duration, firstClipMs));
         QCOMPARE(failures.count(), 1);
     }
 };

@@ -82,11 +82,15 @@ private slots:
         QCOMPARE(info.devicePixelRatio(), window.screen()->devicePixelRatio());
     }
 
-    void cacheDirectoryExists() {
+    void directoriesExist() {
         PathProviderPlugin paths;
-        const QString directory = paths.cacheDirectory();
-        QCOMPARE(directory, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-        QVERIFY(QDir(directory).exists());
+        const QString cache = paths.cacheDirectory();
+        QCOMPARE(cache, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+        QVERIFY(QDir(cache).exists());
+        const QString data = paths.dataDirectory();
+        QCOMPARE(data, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(data != cache);
+        QVERIFY(QDir(data).exists());
     }
 };
 

@@ -45,6 +45,12 @@ private slots:
     void chooseSection_data();
     void chooseSection();
     void qmlChangesOnlyThroughOperations();
+    void recordReviewFillsOneList_data();
+    void recordReviewFillsOneList();
+    void savedAnswerPart_data();
+    void savedAnswerPart();
+    void savedAnswerDisplayTitle_data();
+    void savedAnswerDisplayTitle();
 };
 
 void TestAndQuizProviderTest::startsEmpty() {
@@ -237,6 +243,78 @@ void TestAndQuizProviderTest::qmlChangesOnlyThroughOperations() {
         QVERIFY2(engine.evaluate(u"'use strict'; store.%1 = store.%1;"_s.arg(field)).isError(), qPrintable(field));
     QVERIFY(!engine.evaluate(u"'use strict'; store.currentPage = 3;"_s).isError()); // the pager's own page
     QCOMPARE(store->currentPage(), 3);
+}
+
+void TestAndQuizProviderTest::recordReviewFillsOneList_data() {
+    QTest::addColumn<bool>("answers"); // the records dialog's "ดูบันทึกคำตอบ", else its "ดูคะแนนแต่ละพาร์ท"
+    QTest::newRow("answers on the pages") << true;
+    QTest::newRow("per-part scores") << false;
+}
+
+void TestAndQuizProviderTest::recordReviewFillsOneList() {
+    QFETCH(bool, answers);
+    TestAndQuizProvider store;
+    store.updateAnswerAndScore(0, 1, u"Question 1"_s); // the attempt before
+    store.setIsResuming(true);
+    store.setTestStatus(TestStatus::newTest);
+    const QJsonArray recordAnswers = array(R"([{"title":"Question 1","choiceIndex":3},{"title":"Question 2",)"
+                                           R"("choiceIndex":1}])");
+    const QJsonArray recordScores = scores(1, 2);
+    if (answers)
+        store.reviewRecordAnswers(recordAnswers);
+    else
+        store.reviewRecordScores(recordScores);
+    QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);
+    QCOMPARE(store.userAnswers(), answers ? recordAnswers : QJsonArray());
+    QCOMPARE(store.userScores(), answers ? QJsonArray() : recordScores);
+    QCOMPARE(store.isResuming(), !answers); // reading the answers on the pages never resumes
+}
+
+void TestAndQuizProviderTest::savedAnswerPart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TestPart>("part");
+    QTest::addColumn<QString>("sectionName");
+    QTest::newRow("Listening") << u"Listening"_s << TestPart::listening << u"Listening"_s;
+    QTest::newRow("Part 1") << u"Part 1"_s << TestPart::listening << u"Part 1"_s;
+    QTest::newRow("Part 4") << u"Part 4"_s << TestPart::listening << u"Part 4"_s;
+    QTest::newRow("Part 5") << u"Part 5"_s << TestPart::reading << u"Part 5"_s;
+    QTest::newRow("Part 7") << u"Part 7"_s << TestPart::reading << u"Part 7"_s;
+    QTest::newRow("Reading") << u"Reading"_s << TestPart::reading << u"Reading"_s;
+    QTest::newRow("unknown name") << u"Part 8"_s << TestPart::notSelect << u""_s;
+}
+
+void TestAndQuizProviderTest::savedAnswerPart() {
+    QFETCH(QString, name);
+    QFETCH(TestPart, part);
+    QFETCH(QString, sectionName);
+    TestAndQuizProvider store;
+    store.chooseSavedAnswerPart(name);
+    QCOMPARE(store.testPart(), part);
+    QCOMPARE(store.sectionName(), sectionName);
+}
+
+void TestAndQuizProviderTest::savedAnswerDisplayTitle_data() {
+    QTest::addColumn<bool>("quizzes");
+    QTest::addColumn<bool>("testChosen");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("part quiz: the label") << true << true << u"Question 3"_s;
+    QTest::newRow("test: its display title") << false << true << u"Reading ชุดที่ 1"_s;
+    QTest::newRow("no test chosen") << false << false << u""_s;
+}
+
+void TestAndQuizProviderTest::savedAnswerDisplayTitle() {
+    QFETCH(bool, quizzes);
+    QFETCH(bool, testChosen);
+    QFETCH(QString, title);
+    TestAndQuizProvider store;
+    store.browseSavedAnswers(quizzes);
+    QCOMPARE(store.actionType(), quizzes ? ActionType::normalQuiz : ActionType::test);
+    ActualTestTitleDataModel test;
+    test.displayTitle = u"Reading ชุดที่ 1"_s;
+    store.setSelectedTest({test});
+    if (!testChosen)
+        store.clearSelectedTest();
+    QCOMPARE(store.savedAnswerDisplayTitle(u"Question 3"_s), title);
 }
 
 QTEST_GUILESS_MAIN(TestAndQuizProviderTest)

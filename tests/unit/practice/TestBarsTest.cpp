@@ -9,10 +9,12 @@
 #include "practice/QuizFromTest.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
+#include "records/PendingSaves.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kobalin;
@@ -25,6 +27,7 @@ private slots:
     void savedBodies_data();
     void savedBodies();
     void failedSaveIsFail();
+    void failedSaveIsKeptAndSentAgain();
     void leavingRefreshesTheListsBehindAFinishedQuiz_data();
     void leavingRefreshesTheListsBehindAFinishedQuiz();
     void programmeStartsOnlyFromTheDialog();
@@ -152,6 +155,41 @@ void TestBarsTest::failedSaveIsFail() {
     QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
 }
 
+void TestBarsTest::failedSaveIsKeptAndSentAgain() {
+    QTemporaryDir dir;
+    test::RawHttpServer raw;
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "T"}};
+    TestAndQuizProvider store;
+    store.setActionType(ActionType::test);
+    PendingSaves pending(&preferences, dir.filePath(PendingSaves::fileName), server);
+    AttemptSubmission submission(&preferences, &store, nullptr, server, &pending);
+    QSignalSpy pendingChanged(&submission, &AttemptSubmission::savePendingChanged);
+    test::LogCapture log;
+
+    raw.respond(500, "down");
+    submission.finish();
+    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    QVERIFY(submission.savePending());
+    QCOMPARE(pending.savesOf("u-1").size(), 1);
+    QCOMPARE(QCoro::waitFor(submission.retry()), QString("fail")); // still down
+    QVERIFY(submission.savePending());
+
+    raw.respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(submission.retry()), QString("success"));
+    QVERIFY(!submission.savePending());
+    QCOMPARE(pendingChanged.size(), 2);
+    QCOMPARE(raw.requests.size(), 3);
+    QCOMPARE(raw.requests.at(2).body, raw.requests.at(0).body);
+    QVERIFY(pending.savesOf("u-1").isEmpty());
+
+    raw.respond(500, "down");
+    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    submission.finish(); // the next attempt starts without the retry
+    QVERIFY(!submission.savePending());
+}
+
 void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("status");
@@ -267,6 +305,9 @@ void TestBarsTest::playButtonChoosesByState_data() {
     QTest::newRow("ready, started before") << int(State::ready) << true << QStringList{"play"} << false;
     QTest::newRow("playing") << int(State::playing) << true << QStringList{"pause"} << false;
     QTest::newRow("completed") << int(State::completed) << true << QStringList{"seek 0", "play"} << false;
+    // A stream error: the ring stops and play is offered again; the player loads the programme anew.
+    QTest::newRow("failed after the start") << int(State::failed) << true << QStringList{"play"} << false;
+    QTest::newRow("failed before the start") << int(State::failed) << false << QStringList() << true;
 }
 
 void TestBarsTest::playButtonChoosesByState() {
@@ -281,6 +322,8 @@ void TestBarsTest::playButtonChoosesByState() {
     if (started)
         bar.programme.startFromDialog();
     player->report(progress(AudioProgress::State(state)));
+    QCOMPARE(bar.programme.loading(),
+             state == int(AudioProgress::State::loading) || state == int(AudioProgress::State::idle));
     const qsizetype before = player->calls.size();
     QSignalSpy dialog(&bar.programme, &ListeningProgramme::startRequested);
     bar.programme.playOrPause();

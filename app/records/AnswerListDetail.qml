@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// The saved questions of the group opened last, under its display title. A question opens its review (Reading or
+// Listening by the part in use) with its star yellow; removing it there brings this list back refreshed, and a
+// group emptied by it shows no questions.
+Page {
+    id: page
+
+    required property string part
+    // The group's questions as the saved-answer store holds them now.
+    property var titles: FavAnswerProvider.selectedQuestionTitles()
+
+    function openQuestion(title) {
+        const loading = CheckUserService.showLoading(page);
+        const lifetime = page.lifetime;
+        FavAnswerProvider.openQuestion(page.part, title).then(question => {
+            loading.close();
+            if (!lifetime.alive)
+                return;
+            if (question === undefined) {
+                Snack.show(page, "เปิดคำตอบที่บันทึกไว้ไม่สำเร็จ");
+                return;
+            }
+            TestAndQuizProvider.clearSelectedTest();
+            const reading = TestAndQuizProvider.testPart === TestPart.TestPart.reading;
+            Navigation.push(reading ? readingReview : listeningReview, {
+                question: question,
+                isSaved: true,
+                fromSavedAnswers: true
+            });
+        });
+    }
+    readonly property var lifetime: ({ alive: true })
+    Component.onDestruction: lifetime.alive = false
+
+    background: Rectangle { color: Theme.pageColor }
+    header: ScreenTitleBar { title: FavAnswerProvider.selectedDisplayTitle }
+
+    Connections {
+        target: FavAnswerProvider
+        function onChanged() {
+            page.titles = FavAnswerProvider.selectedQuestionTitles();
+        }
+    }
+
+    Component {
+        id: readingReview
+
+        ReadingAnswer {
+            onCloseRequested: Navigation.back()
+        }
+    }
+    Component {
+        id: listeningReview
+
+        ListeningAnswer {
+            onCloseRequested: Navigation.back()
+        }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: questionList.count === 0
+        text: "ยังไม่มีคำตอบที่บันทึกไว้"
+        font: Theme.bodyLarge
+        color: "#757575"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    ListView {
+        id: questionList
+
+        anchors.fill: parent
+        focus: true
+        model: page.titles
+        clip: true
+        spacing: 12
+        topMargin: 16
+        bottomMargin: 16
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: FavAnswerProvider.selectedDisplayTitle
+
+        delegate: SavedAnswerCard {
+            required property string modelData
+
+            text: modelData
+            onClicked: page.openQuestion(modelData)
+        }
+    }
+}

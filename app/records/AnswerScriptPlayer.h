@@ -1,0 +1,113 @@
+// The player of an answer review: the question's own audio clip, with a seek bar, play, pause, replay and a
+// choice of speeds. It never plays together with the test's programme: every start of the clip first pauses the
+// programme once the programme has been started, and closing the review plays the programme on.
+//
+// The player is created from the audio player plug-in when the view is complete (the platform's audio output
+// is set up for speech first), does not start by itself and is released when the review closes or the view
+// goes away. A clip that fails to load or breaks is logged; the play control then offers play again, which
+// loads it anew.
+#pragma once
+
+#include "platform/AudioPlayer.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QtQml/qqml.h>
+
+#include <memory>
+
+namespace kobalin {
+
+class PluginRegistry;
+
+class AnswerScriptPlayer : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // The clip's links, played one after another as one source.
+    Q_PROPERTY(QStringList playlist READ playlist WRITE setPlaylist NOTIFY playlistChanged)
+    // The test's programme and whether it has been started (the attempt store's mainSoundPlayer and
+    // mainSoundStarted); no programme when the review was opened outside a Listening test.
+    Q_PROPERTY(kobalin::AudioPlayer* programme READ programme WRITE setProgramme NOTIFY programmeChanged)
+    Q_PROPERTY(bool programmeStarted MEMBER m_programmeStarted NOTIFY programmeChanged)
+    Q_PROPERTY(double position READ positionMs NOTIFY progressChanged)
+    Q_PROPERTY(double bufferedPosition READ bufferedPositionMs NOTIFY progressChanged)
+    Q_PROPERTY(double duration READ durationMs NOTIFY progressChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY progressChanged)
+    Q_PROPERTY(bool completed READ completed NOTIFY progressChanged)
+    Q_PROPERTY(QList<double> speeds READ speeds CONSTANT)
+    Q_PROPERTY(int speedIndex READ speedIndex NOTIFY speedIndexChanged)
+
+public:
+    explicit AnswerScriptPlayer(QObject* parent = nullptr);
+    ~AnswerScriptPlayer() override;
+
+    // Creates the player from the registry's audio player plug-in and sets the playlist as its source (QML does
+    // this on completion; tests call it with their own registry).
+    void create(PluginRegistry* registry);
+
+    AudioPlayer* programme() const { return m_programme; }
+    void setProgramme(AudioPlayer* programme);
+    QStringList playlist() const { return m_playlist; }
+    void setPlaylist(const QStringList& links);
+    double positionMs() const { return double(m_progress.position); }
+    double bufferedPositionMs() const { return double(m_progress.bufferedPosition); }
+    double durationMs() const { return double(m_progress.duration); }
+    bool loading() const { return m_progress.loading(); }
+    bool playing() const { return m_progress.playing(); }
+    bool completed() const { return m_progress.completed(); }
+    QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
+    int speedIndex() const { return m_speedIndex; }
+
+    // The play control and Space: nothing while loading; replays a clip played to the end, pauses a playing
+    // one and plays otherwise (a clip that failed loads again).
+    Q_INVOKABLE void playOrPause();
+    // Seeks to a released seek-bar value, rounded to whole milliseconds.
+    Q_INVOKABLE void seekTo(double milliseconds);
+    // The speed picker: opening it pauses the clip; confirming plays it at the chosen speed; dismissing it
+    // changes nothing and leaves the clip paused.
+    Q_INVOKABLE void openSpeedPicker();
+    Q_INVOKABLE void chooseSpeed(int index);
+    // Closing the review: the player is released and a started programme plays on. Once only.
+    Q_INVOKABLE void closeReview();
+    Q_INVOKABLE void release();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void playlistChanged();
+    void programmeChanged();
+    void progressChanged();
+    void speedIndexChanged();
+
+private:
+    QCoro::Task<> load(PluginRegistry* registry);
+    void onProgress(const AudioProgress& progress);
+    // Every start of the clip: the programme pauses first when it has been started.
+    void pauseProgramme();
+    void play();
+    void replay();
+
+    QStringList m_playlist;
+    QPointer<AudioPlayer> m_programme;
+    bool m_programmeStarted = false;
+    std::unique_ptr<AudioPlayer> m_player;
+    AudioProgress m_progress;
+    int m_speedIndex = 2;
+    bool m_closed = false;
+};
+
+// Makes the audio player interface known to QML, so that a view can hand the test's programme over.
+struct AudioPlayerForeign {
+    Q_GADGET
+    QML_FOREIGN(kobalin::AudioPlayer)
+    QML_ANONYMOUS
+};
+
+} // namespace kobalin

@@ -1,0 +1,68 @@
+#include "records/GetTestFavAnswer.h"
+
+#include "core/Log.h"
+#include "core/ServiceClient.h"
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "records/SavedAnswerRequest.h"
+
+#include <QQmlEngine>
+
+namespace kobalin {
+
+GetTestFavAnswer::GetTestFavAnswer(PreferenceStore* preferences, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)) {}
+
+GetTestFavAnswer* GetTestFavAnswer::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new GetTestFavAnswer(registry ? registry->find<PreferenceStore>() : nullptr);
+}
+
+QCoro::Task<OrderedJson> GetTestFavAnswer::question(QString part, QString questionTitle, QString testId) {
+    const QString userId = co_await savedanswers::userIdText(m_preferences);
+    co_return OrderedJson()
+        .add(QStringLiteral("id"), userId)
+        .add(QStringLiteral("testid"), testId)
+        .add(QStringLiteral("part"), part)
+        .add(QStringLiteral("questionTitle"), questionTitle);
+}
+
+QCoro::Task<QString> GetTestFavAnswer::getTestFavAnswer(QString part, QString questionTitle, QString testId) {
+    const OrderedJson fields = co_await question(part, questionTitle, testId);
+    const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(savedanswers::path("get")), fields);
+    if (!savedanswers::answered(response)) {
+        logLine(QLatin1String(logprefix::mainService) + response.failure);
+        co_return QStringLiteral("fail");
+    }
+    co_return savedanswers::jsonText(response.text).value_or(response.text);
+}
+
+QCoro::Task<QString> GetTestFavAnswer::saveTestFavAnswer(QString part, QString questionTitle, QString displayTitle,
+                                                         QString testId) {
+    OrderedJson fields = co_await question(part, questionTitle, testId);
+    co_return co_await postForJsonText(savedanswers::path("save"),
+                                       fields.add(QStringLiteral("displayTitle"), displayTitle));
+}
+
+QCoro::Task<QString> GetTestFavAnswer::deleteFavAnswer(QString part, QString questionTitle, QString testId) {
+    const OrderedJson fields = co_await question(part, questionTitle, testId);
+    co_return co_await postForJsonText(savedanswers::path("delete"), fields);
+}
+
+QCoro::Task<QString> GetTestFavAnswer::postForJsonText(QString path, OrderedJson fields) {
+    const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(path), fields);
+    QString failure = response.failure;
+    if (savedanswers::answered(response)) {
+        if (const std::optional<QString> text = savedanswers::jsonText(response.text))
+            co_return *text;
+        failure = QStringLiteral("expected a JSON text, got: ") + response.text.left(200);
+    }
+    logLine(QLatin1String(logprefix::mainService) + failure);
+    co_return QStringLiteral("fail");
+}
+
+QCoro::QmlTask GetTestFavAnswer::check(const QString& part, const QString& questionTitle, const QString& testId) {
+    return getTestFavAnswer(part, questionTitle, testId);
+}
+
+} // namespace kobalin

@@ -1,0 +1,7 @@
+import QtQuick
+import Kobalin
+
+// The review of a Reading question.
+AnswerReview {
+    listening: false
+}

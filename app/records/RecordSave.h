@@ -1,0 +1,39 @@
+// One save of an attempt record as it goes on the wire: the endpoint and the body's members in the order sent,
+// each already written as JSON text. A save that is kept to be sent again goes out byte for byte as it first did.
+#pragma once
+
+#include "core/OrderedJson.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace kobalin {
+
+struct RecordSave {
+    QString endpoint;                              // under the record paths: "save" or "save-quiz-from-test"
+    QList<std::pair<QString, QByteArray>> members; // name and JSON text
+
+    RecordSave& add(const QString& name, const QJsonValue& value);
+    RecordSave& add(const QString& name, const OrderedJson& object);
+    RecordSave& addRaw(const QString& name, const QByteArray& json);
+
+    // The body's fields, for ServiceClient.
+    OrderedJson fields() const;
+    // A member's value read back; undefined when absent or unreadable.
+    QJsonValue value(const QString& name) const;
+
+    // {"endpoint": text, "members": [[name, JSON text], ...]}, the form kept on disk.
+    QJsonObject toJson() const;
+    // Nothing when `object` is not of that form.
+    static std::optional<RecordSave> fromJson(const QJsonObject& object);
+
+    friend bool operator==(const RecordSave&, const RecordSave&) = default;
+};
+
+} // namespace kobalin

@@ -1,0 +1,218 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// The records of a test, one card each: the section score, the number correct, in Reading the line against the
+// clock, and the moment of saving (or "ยังไม่ได้บันทึก" for an attempt still waiting to be saved). A card, or ↑/↓
+// and Enter, opens the record's options: its answers on the question pages, its per-part scores, and deleting it
+// (only a saved record with a usable moment can be deleted).
+ListView {
+    id: list
+
+    required property var test
+    property var records: []
+    // The record whose options are open.
+    property var chosen: null
+
+    readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
+
+    function openOptions(record) {
+        chosen = record;
+        optionsDialog.open();
+    }
+    function reviewAnswers() {
+        TestAndQuizProvider.reviewRecordAnswers(chosen.lisofanswer);
+        Navigation.push(testScreen);
+    }
+    function reviewPartScores() {
+        TestAndQuizProvider.reviewRecordScores(chosen.lisofscore);
+        Navigation.push(partScores);
+    }
+    // Deletes the chosen record, fetches the list again and leaves the screen, whatever the deletion answered.
+    function deleteChosen() {
+        const part = list.test.rcOrLCID;
+        const lifetime = list.lifetime;
+        deleting = true;
+        RecordAnswerProvider.deleteAnswer(part, String(chosen.timestamp)).then(() => {
+            RecordAnswerProvider.fetchAnswers(part).then(() => {
+                if (!lifetime.alive)
+                    return;
+                deleting = false;
+                confirmDialog.close();
+                Navigation.back();
+            });
+        });
+    }
+    property bool deleting: false
+    readonly property var lifetime: ({ alive: true })
+    Component.onDestruction: lifetime.alive = false
+
+    model: records
+    clip: true
+    spacing: 12
+    topMargin: 16
+    bottomMargin: 16
+    leftMargin: 16
+    rightMargin: 16
+    keyNavigationEnabled: true
+    Accessible.role: Accessible.List
+    Accessible.name: "บันทึกคำตอบ"
+
+    Component {
+        id: testScreen
+
+        TestSectionPage {}
+    }
+    Component {
+        id: partScores
+
+        ScoreEachPart {}
+    }
+
+    delegate: PressableButton {
+        id: card
+
+        required property var modelData
+        required property int index
+
+        readonly property bool pending: modelData.pending === true
+        readonly property onTimeLine onTime: RecordFormat.onTimeLine(modelData.timeUse.userOnTime,
+                                                                     modelData.timeUse.timeUse,
+                                                                     TestAndQuizProvider.expectedTime)
+        readonly property string scoreText: TestAndQuizProvider.calculateScore(modelData.lisofscore) + " คะแนน "
+        readonly property string correctText: "จำนวนข้อถูก " + TestAndQuizProvider.calculateTotalCorrect(modelData.lisofscore)
+        readonly property string momentText: pending ? "ยังไม่ได้บันทึก" : RecordFormat.formatUnixTimestamp(modelData.timestamp)
+
+        width: ListView.view.width - 32
+        focus: ListView.isCurrentItem
+        text: scoreText + ", " + correctText + (list.reading ? ", " + onTime.text : "") + ", " + momentText
+        onClicked: {
+            list.currentIndex = index;
+            list.openOptions(modelData);
+        }
+        padding: 16
+
+        background: Rectangle {
+            radius: 12
+            color: card.down ? "#eef1f7" : "white"
+            border.width: card.visualFocus ? 3 : (card.pending ? 2 : 0)
+            border.color: card.visualFocus ? Theme.bannerColor : "#ef6c00"
+        }
+        contentItem: ColumnLayout {
+            spacing: 4
+
+            Text {
+                text: card.scoreText
+                font: Theme.titleLarge
+                color: Theme.titleLargeColor
+                Accessible.ignored: true
+            }
+            Text {
+                text: card.correctText
+                font: Theme.displayMedium
+                color: Theme.displayMediumColor
+                Accessible.ignored: true
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: list.reading
+                text: card.onTime.text
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: card.onTime.early ? "#2e7d32" : card.onTime.late ? "#c62828" : Theme.bodyMediumColor
+                Accessible.ignored: true
+            }
+            Text {
+                text: card.momentText
+                font: Theme.bodyMedium
+                color: card.pending ? "#ef6c00" : "#616161"
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Dialog {
+        id: optionsDialog
+
+        objectName: "recordOptionsDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 380
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        title: "ดูบันทึก หรือลบบันทึก"
+
+        readonly property bool canDelete: list.chosen !== null && list.chosen.pending !== true
+                                          && RecordFormat.hasMoment(list.chosen.timestamp)
+
+        contentItem: ColumnLayout {
+            spacing: 4
+
+            DialogAction {
+                objectName: "reviewAnswersAction"
+                Layout.alignment: Qt.AlignRight
+                text: "ดูบันทึกคำตอบ"
+                focus: true
+                onClicked: {
+                    optionsDialog.close();
+                    list.reviewAnswers();
+                }
+            }
+            DialogAction {
+                objectName: "partScoresAction"
+                Layout.alignment: Qt.AlignRight
+                text: "ดูคะแนนแต่ละพาร์ท"
+                onClicked: {
+                    optionsDialog.close();
+                    list.reviewPartScores();
+                }
+            }
+            DialogAction {
+                objectName: "deleteRecordAction"
+                Layout.alignment: Qt.AlignRight
+                visible: optionsDialog.canDelete
+                text: "ลบบันทึกคำตอบ"
+                onClicked: {
+                    optionsDialog.close();
+                    confirmDialog.open();
+                }
+            }
+            DialogAction {
+                objectName: "cancelRecordAction"
+                Layout.alignment: Qt.AlignRight
+                text: "ยกเลิก"
+                onClicked: optionsDialog.close()
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDialog
+
+        objectName: "deleteConfirmDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 380
+        modal: true
+        closePolicy: list.deleting ? Popup.NoAutoClose : Popup.CloseOnEscape
+        title: "ยืนยันการลบบันทึก"
+
+        footer: DialogButtonBox {
+            alignment: Qt.AlignRight
+
+            DialogAction {
+                objectName: "confirmDeleteAction"
+                text: "ยืนยัน"
+                enabled: !list.deleting
+                onClicked: list.deleteChosen()
+            }
+            DialogAction {
+                text: "ยกเลิก"
+                enabled: !list.deleting
+                onClicked: confirmDialog.close()
+            }
+        }
+    }
+}

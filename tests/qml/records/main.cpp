@@ -1,0 +1,6 @@
+// Qt Quick Test runner of the records screen, the answer review and the saved answers.
+#include "QmlTestSetup.h"
+
+#include <QtQuickTest>
+
+QUICK_TEST_MAIN_WITH_SETUP(records, kobalin::test::QmlTestSetup)

@@ -1,0 +1,218 @@
+// Attempts whose save failed: kept on disk per user, sent again byte for byte, dropped once saved and never
+// sent twice, shown on the records screen, and surviving a restart or an unreadable file.
+#include "records/PendingSaves.h"
+#include "FakePlugins.h"
+#include "LogCapture.h"
+#include "RawHttpServer.h"
+#include "records/GetAnswerRecord.h"
+#include "session/PreferenceKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kobalin;
+
+namespace {
+
+ServerVariable serverOf(const test::RawHttpServer& raw) {
+    return ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)};
+}
+
+QJsonArray answers() {
+    return {QJsonObject{{"title", "Question 1"}, {"choiceIndex", 2}}};
+}
+
+QJsonArray scores() {
+    return {QJsonObject{{"title", "Question 1"}, {"score", 1}}};
+}
+
+OrderedJson readingTimeUse() {
+    return OrderedJson()
+        .add("userOnTime", "UserOnTimeReading.no")
+        .add("timeUse", "00:00:00")
+        .add("expectedTime", "01:15:00");
+}
+
+} // namespace
+
+class PendingSavesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void failedSaveIsKeptAndSentAgainAsItWas();
+    void savedAtOnceIsNotKept();
+    void retrySendsOnlyTheSignedInUsersSaves();
+    void retriesDoNotOverlap();
+    void keptSavesSurviveARestart();
+    void unreadableFileIsMovedAside();
+    void keptAttemptsOfTheTestAreShownAsRecords();
+
+private:
+    RecordSave readingSave(const QString& testId);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+    test::FakePreferences m_preferences;
+    std::unique_ptr<test::RawHttpServer> m_server;
+};
+
+void PendingSavesTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = m_dir->filePath(PendingSaves::fileName);
+    m_preferences.values = {{prefkey::userId, "learner-1"}, {prefkey::testId, "RC-Test-01"}};
+    m_server = std::make_unique<test::RawHttpServer>();
+}
+
+RecordSave PendingSavesTest::readingSave(const QString& testId) {
+    m_preferences.values[prefkey::testId] = testId;
+    return QCoro::waitFor(GetAnswerRecord(&m_preferences, serverOf(*m_server))
+                              .answerSave(answers(), "Reading", scores(), readingTimeUse()));
+}
+
+void PendingSavesTest::failedSaveIsKeptAndSentAgainAsItWas() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QSignalSpy changed(&pending, &PendingSaves::changed);
+    const RecordSave save = readingSave("RC-Test-01");
+    m_server->respond(500, R"({"status":"fault injected: 500"})");
+    test::LogCapture log;
+    QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+    QVERIFY(pending.holds(save));
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(QFile::exists(m_file));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(log.lines.first().startsWith("error status 500"));
+
+    m_server->respond(200, R"({"status":"success","timestamp":"1718000000000"})");
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    QVERIFY(!pending.holds(save));
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(m_server->requests.size(), 2);
+    QCOMPARE(m_server->requests.at(1).path, m_server->requests.at(0).path);
+    QCOMPARE(m_server->requests.at(1).body, m_server->requests.at(0).body); // the very same bytes
+    QCOMPARE(m_server->requests.at(0).body,
+             QByteArray(R"({"request":{"testid":"RC-Test-01","id":"learner-1","answer":[{"title":"Question 1",)"
+                        R"("choiceIndex":2}],"score":[{"title":"Question 1","score":1}],"part":"Reading",)"
+                        R"("timeUse":{"userOnTime":"UserOnTimeReading.no","timeUse":"00:00:00",)"
+                        R"("expectedTime":"01:15:00"}}})"));
+
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0); // nothing is sent twice after a success
+    QCOMPARE(m_server->requests.size(), 2);
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QVERIFY(restarted.savesOf("learner-1").isEmpty());
+}
+
+void PendingSavesTest::savedAtOnceIsNotKept() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QSignalSpy changed(&pending, &PendingSaves::changed);
+    m_server->respond(201, "");
+    QCOMPARE(QCoro::waitFor(pending.send(readingSave("RC-Test-01"))), QString("success"));
+    QVERIFY(pending.savesOf("learner-1").isEmpty());
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(!QFile::exists(m_file));
+}
+
+void PendingSavesTest::retrySendsOnlyTheSignedInUsersSaves() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    m_server->respond(503, "");
+    test::LogCapture log;
+    const RecordSave first = readingSave("RC-Test-01");
+    QCoro::waitFor(pending.send(first));
+    m_preferences.values[prefkey::userId] = "learner-2";
+    const RecordSave second = readingSave("RC-Test-02");
+    QCoro::waitFor(pending.send(second));
+    QCOMPARE(pending.savesOf("learner-1"), QList<RecordSave>{first});
+    QCOMPARE(pending.savesOf("learner-2"), QList<RecordSave>{second});
+
+    m_server->requests.clear();
+    m_server->respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0); // learner-2 is signed in
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(m_server->requests.first().body.contains(R"("id":"learner-2")"));
+    QVERIFY(pending.holds(first));
+
+    m_preferences.values.remove(prefkey::userId); // signed out: nothing is sent
+    QCoro::waitFor(pending.retry());
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void PendingSavesTest::retriesDoNotOverlap() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    m_server->respond(500, "");
+    test::LogCapture log;
+    const RecordSave save = readingSave("RC-Test-01");
+    QCoro::waitFor(pending.send(save));
+    m_server->requests.clear();
+    m_server->respond(200, "{}");
+    m_server->withhold();
+    auto first = pending.retry();
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    QCOMPARE(QCoro::waitFor(pending.retry()), 1); // the first pass is still waiting for its answer
+    QCOMPARE(m_server->requests.size(), 1);
+    m_server->answerPending();
+    QCOMPARE(QCoro::waitFor(std::move(first)), 0);
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void PendingSavesTest::keptSavesSurviveARestart() {
+    const RecordSave save = readingSave("RC-Test-01");
+    {
+        PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+        m_server->respond(500, "");
+        test::LogCapture log;
+        QCoro::waitFor(pending.send(save));
+    }
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(restarted.savesOf("learner-1"), QList<RecordSave>{save});
+    m_server->requests.clear();
+    m_server->respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(restarted.retry()), 0);
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void PendingSavesTest::unreadableFileIsMovedAside() {
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ half written");
+    file.close();
+    test::LogCapture log;
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QVERIFY(pending.savesOf("learner-1").isEmpty());
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    QVERIFY(!QFile::exists(m_file));
+    const QStringList aside = QDir(m_dir->path()).entryList({QString(PendingSaves::fileName) + ".unreadable-*"});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY(log.lines.first().contains("moved it to"));
+}
+
+void PendingSavesTest::keptAttemptsOfTheTestAreShownAsRecords() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    m_server->respond(500, "");
+    test::LogCapture log;
+    QCoro::waitFor(pending.send(readingSave("RC-Test-01")));
+    QCoro::waitFor(pending.send(readingSave("RC-Test-02")));
+    GetAnswerRecord requests(&m_preferences, serverOf(*m_server));
+    RecordSave listening =
+        QCoro::waitFor(requests.answerSave(answers(), "Listening", scores(), OrderedJson().add("userOnTime", "")));
+    QCoro::waitFor(pending.send(listening));
+
+    m_preferences.values[prefkey::testId] = "RC-Test-01";
+    const QVariantList shown = QCoro::waitFor(pending.pendingRecords("Reading"));
+    QCOMPARE(shown.size(), 1);
+    const QVariantMap record = shown.first().toMap();
+    QCOMPARE(record.value("pending"), QVariant(true));
+    QCOMPARE(record.value("lisofscore").toList().size(), 1);
+    QCOMPARE(record.value("timeUse").toMap().value("userOnTime"), QVariant("UserOnTimeReading.no"));
+    QCOMPARE(record.value("timeUse").toMap().value("timeUse"), QVariant("00:00:00"));
+    QVERIFY(!record.contains("timestamp"));
+    m_preferences.values[prefkey::testId] = "RC-Test-02";
+    QCOMPARE(QCoro::waitFor(pending.pendingRecords("Listening")).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(PendingSavesTest)
+#include "PendingSavesTest.moc"
