@@ -1,5 +1,5 @@
-// What the two test content requests share: the identifier stored under "testId" before the request is sent, a
-// body holding only the identifier, and the pages handed to QML.
+// What the content requests of tests and quizzes share: the identifier stored under "testId" before the request
+// is sent, a body holding only the identifier, and the pages handed to QML.
 #pragma once
 
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
@@ -27,6 +27,7 @@ protected:
     using Sections = QList<QuizTopSectionDataAndQuestionDetailsModel>;
 
     static PreferenceStore* preferencesOf(QQmlEngine* engine);
+    const ServerVariable& server() const { return m_server; }
     // Stores `testId`, waits for the store, then posts {"request": {"testid": testId}} to `path`.
     QCoro::Task<std::optional<EncryptedEnvelope>> post(QString path, QString testId);
     // The pages of a request as a list of plain JavaScript values.
