@@ -2,6 +2,7 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/QuizCatalogue.h"
 #include "practice/QuizFromTest.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
@@ -10,15 +11,17 @@
 namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                                     QuizFromTest* quizFromTest, ServerVariable server, QObject* parent)
+                                     QuizFromTest* quizFromTest, QuizCatalogue* quizCatalogue, ServerVariable server,
+                                     QObject* parent)
     : QObject(parent), m_preferences(preferences), m_store(store), m_quizFromTest(quizFromTest),
-      m_server(std::move(server)) {}
+      m_quizCatalogue(quizCatalogue), m_server(std::move(server)) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
                                  singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"));
+                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"),
+                                 singletonOf<QuizCatalogue>(engine, "QuizCatalogue"));
 }
 
 void AttemptSubmission::finish() {
@@ -29,8 +32,8 @@ void AttemptSubmission::finish() {
 void AttemptSubmission::leave() {
     if (m_store->testStatus() != TestStatus::justFinished)
         return;
-    if (m_store->actionType() == ActionType::normalQuiz) {
-        m_store->notifyListeners();
+    if (m_store->actionType() == ActionType::normalQuiz && m_quizCatalogue) {
+        m_quizCatalogue->refresh();
     } else if (m_store->actionType() == ActionType::quizFromTest && m_quizFromTest) {
         const auto chosen = m_store->selectedTest();
         m_quizFromTest->refreshAfterQuiz(chosen.isEmpty() ? QString() : chosen.first().detailsLink,

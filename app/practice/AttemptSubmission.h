@@ -15,6 +15,7 @@ class QJSEngine;
 namespace kobalin {
 
 class PreferenceStore;
+class QuizCatalogue;
 class QuizFromTest;
 class TestAndQuizProvider;
 
@@ -24,7 +25,8 @@ class AttemptSubmission : public QObject {
     QML_SINGLETON
 public:
     AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, QuizFromTest* quizFromTest,
-                      ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
+                      QuizCatalogue* quizCatalogue, ServerVariable server = ServerVariable::fromSettings(),
+                      QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
     // The attempt is finished: the pages show the answers and the store announces the change.
@@ -45,6 +47,7 @@ private:
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
     QuizFromTest* m_quizFromTest;
+    QuizCatalogue* m_quizCatalogue;
     ServerVariable m_server;
 };
 
