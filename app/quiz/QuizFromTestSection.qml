@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// One quiz cut from a test, taken or read under the test bar of the test's section.
+Page {
+    id: page
+
+    // What QuizActions gives a runner: {sections (the one section), secondsAllowed, links}.
+    required property var input
+
+    background: Rectangle { color: "white" }
+
+    QuizRunner {
+        anchors.fill: parent
+        focus: true
+        input: page.input
+    }
+}
