@@ -186,13 +186,17 @@ Flickable {
                 }
             }
             Button {
-                // Taking a test as a series of quizzes arrives with the quiz screens.
                 objectName: "asQuizzesAction"
                 Layout.fillWidth: true
                 text: "แบ่งทำแบบควิซ"
                 flat: true
-                enabled: false
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
+                onClicked: {
+                    methodDialog.close();
+                    QuizActions.takeTestAsQuizzes();
+                    Navigation.push(Qt.resolvedUrl("../quiz/QuizFromTestScreen.qml"), { test: detail.test, done: false });
+                }
             }
             Button {
                 objectName: "cancelAction"

@@ -4,8 +4,9 @@ import Kobalin
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen.
-// A card whose screen is null is shown disabled.
+// A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen
+// (unless `opensScreens` is cleared: the list's user then opens it on `cardActivated`). A card whose screen is null
+// is shown disabled.
 ListView {
     id: menu
 
@@ -13,6 +14,9 @@ ListView {
     property var screens: []
     property string icon
     property color cardColor
+    property bool opensScreens: true
+
+    signal cardActivated(int index)
 
     clip: true
     spacing: 0
@@ -36,7 +40,12 @@ ListView {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
-        onClicked: Navigation.push(menu.screens[index])
+        Accessible.onPressAction: clicked()
+        onClicked: {
+            if (menu.opensScreens)
+                Navigation.push(menu.screens[index]);
+            menu.cardActivated(index);
+        }
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
 

@@ -10,6 +10,11 @@ Item {
 
         TestSelection {}
     }
+    Component {
+        id: quizParts
+
+        QuizSelectPartScreen {}
+    }
 
     TopHomeBG {
         title: "Kobalin โทอิค"
@@ -27,6 +32,6 @@ Item {
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
         // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, null, null, null]
+        screens: [testSelection, quizParts, null, null]
     }
 }
