@@ -17,10 +17,7 @@ QuizGrid {
             view.confirmDelete(card.id);
         } }];
         if (card.reviewable)
-            actions.push({ text: "ดูบันทึกคำตอบ", onTriggered: dialog => {
-                dialog.close();
-                view.review(card.id);
-            } });
+            actions.push({ text: "ดูบันทึกคำตอบ", onTriggered: dialog => QuizDialogs.closeThen(dialog, () => view.review(card.id)) });
         actions.push({ text: "ยกเลิก", onTriggered: dialog => dialog.close() });
         QuizDialogs.offer(view, actions);
     }

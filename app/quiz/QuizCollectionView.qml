@@ -18,12 +18,12 @@ HomeCollectionView {
         QuizActions.choosePart(partTitle);
         const loading = CheckUserService.showLoading(parts);
         CheckUserService.getUserId().then(check => {
+            const next = check.allowed ? () => Navigation.push(quizTitleList, { partTitle: partTitle })
+                                       : () => CheckUserService.showLoginDialog(parts, check.reason);
             if (loading)
-                loading.close();
-            if (check.allowed)
-                Navigation.push(quizTitleList, { partTitle: partTitle });
+                QuizDialogs.closeThen(loading, next);
             else
-                CheckUserService.showLoginDialog(parts, check.reason);
+                next();
         });
     }
 

@@ -19,10 +19,7 @@ QuizGrid {
     onActivated: index => {
         const quiz = view.quizzes[index];
         const cancel = { text: "ยกเลิก", onTriggered: dialog => dialog.close() };
-        const read = { text: "ดูเฉลย", onTriggered: dialog => {
-            dialog.close();
-            view.read(quiz);
-        } };
+        const read = { text: "ดูเฉลย", onTriggered: dialog => QuizDialogs.closeThen(dialog, () => view.read(quiz)) };
         if (view.done) {
             QuizDialogs.offer(view, [read, { text: "ลบบันทึก", onTriggered: dialog => {
                 dialog.close();
@@ -31,8 +28,7 @@ QuizGrid {
         } else {
             QuizDialogs.offer(view, [{ text: "ทำควิซ", onTriggered: dialog => {
                 QuizActions.startQuizFromTest(quiz.title);
-                dialog.close();
-                Navigation.push(runner, { input: quiz.input });
+                QuizDialogs.closeThen(dialog, () => Navigation.push(runner, { input: quiz.input }));
             } }, read, cancel]);
         }
     }

@@ -20,7 +20,6 @@ Page {
 
     GetTestDataFuture {
         anchors.fill: parent
-        focus: true
         test: page.test
         done: page.done
     }

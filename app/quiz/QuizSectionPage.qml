@@ -23,7 +23,6 @@ Page {
         readonly property bool empty: ready && result.sections.length === 0
 
         anchors.fill: parent
-        focus: true
         start: () => QuizActions.fetchPartQuiz(page.quiz.quizLink)
         // The content is read here, not through `empty`, whose binding may not have followed `ready` yet.
         onReadyChanged: {

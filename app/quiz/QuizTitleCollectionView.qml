@@ -15,13 +15,11 @@ QuizGrid {
         QuizDialogs.offer(view, [
             { text: "ทำควิซ", onTriggered: dialog => {
                 QuizActions.takeQuiz();
-                dialog.close();
-                Navigation.push(quizPage, { quiz: quiz });
+                QuizDialogs.closeThen(dialog, () => Navigation.push(quizPage, { quiz: quiz }));
             } },
             { text: "ดูเฉลย", onTriggered: dialog => {
-                dialog.close();
                 QuizActions.readQuizAnswers();
-                Navigation.push(quizPage, { quiz: quiz });
+                QuizDialogs.closeThen(dialog, () => Navigation.push(quizPage, { quiz: quiz }));
             } },
             { text: "ยกเลิก", onTriggered: dialog => dialog.close() }
         ]);

@@ -33,7 +33,6 @@ Page {
         id: catalogue
 
         anchors.fill: parent
-        focus: true
         // The part is made the one in use before every fetch: the fetch asks for the store's part.
         start: () => {
             QuizActions.openPartList(page.partTitle);
