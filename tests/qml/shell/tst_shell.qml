@@ -60,12 +60,18 @@ Item {
         function test_cardsOpenTheirScreensOrStayDisabled() {
             const app = createApp();
             const cards = menuCards(app);
-            compare(cards.map(card => card.enabled), [true, false, false, false]);
-            mouseClick(cards[1]);
+            compare(cards.map(card => card.enabled), [true, true, false, false]);
+            mouseClick(cards[2]);
             compare(Navigation.stack.depth, 1);
             mouseClick(cards[0]);
             compare(Navigation.stack.depth, 2);
             verify(findChild(Navigation.stack.currentItem, "sectionMenu"));
+            Navigation.back();
+            tryCompare(Navigation.stack, "depth", 1);
+            tryCompare(Navigation.stack, "busy", false);
+            mouseClick(cards[1]);
+            compare(Navigation.stack.depth, 2);
+            verify(findChild(Navigation.stack.currentItem, "partMenu"));
             Navigation.back();
             tryCompare(Navigation.stack, "depth", 1);
         }

@@ -5,10 +5,12 @@
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
+#include "practice/AttemptSubmission.h"
 #include "practice/GetQuiz.h"
 #include "practice/QuizCatalogue.h"
 #include "practice/QuizFromTest.h"
 #include "practice/TestAndQuizProvider.h"
+#include "quiz/QuizRules.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
@@ -68,6 +70,7 @@ private slots:
     void choosingAPart();
     void kindOfAttempt();
     void takingOrReadingAQuiz();
+    void quizFromTestIsSavedUnderItsTitle();
     void reviewingAFinishedQuiz_data();
     void reviewingAFinishedQuiz();
     void finishedQuizCardsFollowTheStore();
@@ -143,6 +146,31 @@ void QuizActionsTest::takingOrReadingAQuiz() {
     QCOMPARE(a.store.testStatus(), TestStatus::newTest);
     QCOMPARE(a.store.expectedTime(), QString(""));
     QVERIFY(a.store.userAnswers().isEmpty());
+}
+
+void QuizActionsTest::quizFromTestIsSavedUnderItsTitle() {
+    test::RawHttpServer raw;
+    Actions a(serverOf(raw));
+    a.preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "LC-Test-01"}};
+    QuizTopSectionDataAndQuestionDetailsModel section;
+    for (int number = 7; number <= 14; ++number) {
+        Questions question;
+        question.title = QStringLiteral("Question %1").arg(number);
+        section.quizDetails.append(question);
+    }
+    const QString title = quizrules::quizFromTestCards({section}, {}, false).first().toMap().value("title").toString();
+    QCOMPARE(title, QString("Question 7 - Question 14"));
+
+    a.actions.takeTestAsQuizzes();
+    a.actions.startQuizFromTest(title);
+    AttemptSubmission submission(&a.preferences, &a.store, &a.quizFromTest, &a.catalogue, serverOf(raw));
+    submission.finish();
+    QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
+    QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save-quiz-from-test"));
+    QCOMPARE(raw.requests.first().body,
+             QByteArray(R"({"request":{"testid":"LC-Test-01","id":"u-1","answer":[],"score":[],)"
+                        R"("quizTitle":"Question 7 - Question 14","timeUse":)"
+                        R"({"userOnTime":"UserOnTimeReading.notTimer","timeUse":"","expectedTime":""}}})"));
 }
 
 void QuizActionsTest::reviewingAFinishedQuiz_data() {
