@@ -38,7 +38,29 @@ foreach(key TEST_TITLE_KEY:24 LISTENING_CONTENT_KEY:32 READING_CONTENT_KEY:32 QU
   endif()
 endforeach()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/../app/settings/KobalinSettings.h.in
-               ${CMAKE_BINARY_DIR}/generated/KobalinSettings.h @ONLY)
+# The texts go into the header as C++ string literals. Backslashes, double quotes and line breaks are escaped there,
+# so a key or an address holding them builds and keeps its exact bytes. The escaped copies shadow the cache
+# variables inside this function only.
+function(kobalin_write_settings_header template output)
+  foreach(name IN LISTS ARGN)
+    set(text "${${name}}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(REPLACE "\n" "\\n" text "${text}")
+    string(REPLACE "\r" "\\r" text "${text}")
+    set(${name} "${text}")
+  endforeach()
+  configure_file(${template} ${output} @ONLY)
+endfunction()
+
+kobalin_write_settings_header(${CMAKE_CURRENT_LIST_DIR}/../app/settings/KobalinSettings.h.in
+  ${CMAKE_BINARY_DIR}/generated/KobalinSettings.h
+  KOBALIN_MAIN_BASE_URL KOBALIN_WEB_API_BASE_URL KOBALIN_WEB_SITE_BASE_URL KOBALIN_KNOWLEDGE_SITE_BASE_URL
+  KOBALIN_LEGACY_CONTENT_BASE_URL KOBALIN_SIGN_IN_TERMS_URL KOBALIN_SIGN_IN_PRIVACY_URL KOBALIN_ADMIN_CHAT_URL
+  KOBALIN_SUPPORT_CHAT_URL KOBALIN_WEB_TRANSLATOR_URL KOBALIN_VOCAB_CHAT_URL
+  KOBALIN_TEST_TITLE_KEY KOBALIN_LISTENING_CONTENT_KEY KOBALIN_READING_CONTENT_KEY KOBALIN_QUIZ_TITLE_KEY
+  KOBALIN_FINISHED_QUIZ_KEY
+  KOBALIN_CLOUD_API_KEY KOBALIN_CLOUD_APP_ID KOBALIN_CLOUD_MESSAGING_SENDER_ID KOBALIN_CLOUD_PROJECT_ID
+  KOBALIN_CLOUD_STORAGE_BUCKET KOBALIN_CLOUD_BUNDLE_ID)
 add_library(KobalinSettings INTERFACE)
 target_include_directories(KobalinSettings INTERFACE ${CMAKE_BINARY_DIR}/generated)

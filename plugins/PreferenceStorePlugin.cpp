@@ -29,15 +29,32 @@ QString statusText(QSettings::Status status) {
     return QStringLiteral("unknown error");
 }
 
-// Runs a keyring job to its end. The job starts only once the caller waits for `finished`.
-QCoro::Task<QKeychain::Error> runJob(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    QTimer::singleShot(0, &job, [&job] { job.start(); });
-    co_await qCoro(&job, &QKeychain::Job::finished);
-    co_return job.error();
-}
+// A keyring job, deleted with its owner once it has ended; one given up on deletes itself when it ends.
+template <typename Job> class KeyringJob {
+public:
+    explicit KeyringJob(const QString& service) : m_job(new Job(service)) {
+        m_job->setAutoDelete(false);
+        m_job->setKey(PreferenceStorePlugin::sessionKey());
+    }
+    Job* operator->() const { return m_job.get(); }
 
-bool keyringAnswered(QKeychain::Error error) {
+    // Runs the job to its end, for at most `limit`: the error it ended with, or nothing when it has not ended in
+    // time (it is then left to end on its own). The job starts only once the caller waits for `finished`.
+    QCoro::Task<std::optional<QKeychain::Error>> run(std::chrono::milliseconds limit) {
+        Job* job = m_job.get();
+        QTimer::singleShot(0, job, [job] { job->start(); });
+        if (!co_await qCoro(job, &QKeychain::Job::finished, limit)) {
+            m_job.release()->setAutoDelete(true);
+            co_return std::nullopt;
+        }
+        co_return job->error();
+    }
+
+private:
+    std::unique_ptr<Job> m_job;
+};
+
+bool keyringAnswered(std::optional<QKeychain::Error> error) {
     return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
 }
 
@@ -56,9 +73,14 @@ QString PreferenceStorePlugin::sessionKey() {
     return QStringLiteral("userSession");
 }
 
-PreferenceStorePlugin::PreferenceStorePlugin(QString filePath, QString keyringService)
+std::chrono::milliseconds PreferenceStorePlugin::defaultKeyringLimit() {
+    return std::chrono::seconds(3);
+}
+
+PreferenceStorePlugin::PreferenceStorePlugin(QString filePath, QString keyringService,
+                                             std::chrono::milliseconds keyringLimit)
     : Plugin(QStringLiteral("PreferenceStorePlugin")), m_filePath(std::move(filePath)),
-      m_keyringService(std::move(keyringService)) {
+      m_keyringService(std::move(keyringService)), m_keyringLimit(keyringLimit) {
     openFile();
 }
 
@@ -132,41 +154,42 @@ void PreferenceStorePlugin::switchToMemory(const QString& keyringError) {
                 .arg(keyringError));
 }
 
+QString PreferenceStorePlugin::unansweredText() const {
+    return QStringLiteral("no answer within %1 ms").arg(m_keyringLimit.count());
+}
+
 QCoro::Task<std::optional<QString>> PreferenceStorePlugin::readSession() {
     if (!m_keyringMissing) {
-        QKeychain::ReadPasswordJob job(m_keyringService);
-        job.setKey(sessionKey());
-        const QKeychain::Error error = co_await runJob(job);
+        KeyringJob<QKeychain::ReadPasswordJob> job(m_keyringService);
+        const std::optional<QKeychain::Error> error = co_await job.run(m_keyringLimit);
         if (error == QKeychain::NoError)
-            co_return job.textData();
+            co_return job->textData();
         if (error == QKeychain::EntryNotFound)
             co_return std::nullopt;
-        switchToMemory(job.errorString());
+        switchToMemory(error ? job->errorString() : unansweredText());
     }
     co_return m_sessionInMemory;
 }
 
 QCoro::Task<> PreferenceStorePlugin::writeSession(QString token) {
     if (!m_keyringMissing) {
-        QKeychain::WritePasswordJob job(m_keyringService);
-        job.setKey(sessionKey());
-        job.setTextData(token);
-        const QKeychain::Error error = co_await runJob(job);
+        KeyringJob<QKeychain::WritePasswordJob> job(m_keyringService);
+        job->setTextData(token);
+        const std::optional<QKeychain::Error> error = co_await job.run(m_keyringLimit);
         if (error == QKeychain::NoError)
             co_return;
-        switchToMemory(job.errorString());
+        switchToMemory(error ? job->errorString() : unansweredText());
     }
     m_sessionInMemory = std::move(token);
 }
 
 QCoro::Task<> PreferenceStorePlugin::removeSession() {
     if (!m_keyringMissing) {
-        QKeychain::DeletePasswordJob job(m_keyringService);
-        job.setKey(sessionKey());
-        const QKeychain::Error error = co_await runJob(job);
+        KeyringJob<QKeychain::DeletePasswordJob> job(m_keyringService);
+        const std::optional<QKeychain::Error> error = co_await job.run(m_keyringLimit);
         if (keyringAnswered(error))
             co_return;
-        switchToMemory(job.errorString());
+        switchToMemory(error ? job->errorString() : unansweredText());
     }
     m_sessionInMemory.reset();
 }

@@ -4,6 +4,7 @@
 #include <QTextToSpeech>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kobalin {
 
@@ -29,6 +30,15 @@ QTextToSpeech& TextToSpeechPlugin::engine() {
     if (!m_engine)
         m_engine = createEngine();
     return *m_engine;
+}
+
+void TextToSpeechPlugin::setVolume(double volume) {
+    engine().setVolume(std::clamp(volume, 0.0, 1.0));
+}
+
+void TextToSpeechPlugin::setPitch(double pitch) {
+    const double enginePitch = pitch > 0 ? std::log2(pitch) : -1.0;
+    engine().setPitch(std::clamp(enginePitch, -1.0, 1.0));
 }
 
 void TextToSpeechPlugin::setLanguage(const QString& bcp47) {

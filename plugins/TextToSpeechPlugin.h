@@ -18,6 +18,10 @@ public:
 
     // Picks the engine's locale for the tag ("en-US"): the exact locale when offered, otherwise one of the same
     // language; a language the engine does not speak leaves the voice unchanged.
+    void setVolume(double volume) override; // clamped to 0.0 … 1.0
+    // The multiplier maps onto the engine's -1.0 … 1.0 by its base-2 logarithm (0.5 → -1, 1.0 → 0, 2.0 → 1),
+    // clamped to that range.
+    void setPitch(double pitch) override;
     void setLanguage(const QString& bcp47) override;
     void setRate(double rate) override; // clamped to -1.0 … 1.0
     void speak(const QString& text) override;

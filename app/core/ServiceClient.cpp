@@ -55,19 +55,35 @@ QByteArray ServiceClient::requestBody(const OrderedJson& fields) {
     return OrderedJson().add(QStringLiteral("request"), fields).toJson();
 }
 
-QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields) {
+QString ServiceClient::cancelledFailure() {
+    return QStringLiteral("cancelled: the screen that asked has closed");
+}
+
+QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, RequestOwner owner) {
+    ServiceResponse response;
+    if (owner.gone()) {
+        response.failure = cancelledFailure();
+        co_return response;
+    }
     // A fresh client per request: requests share no connection, cookie or cache state.
     auto client = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(0); // an unanswered request keeps its caller waiting
+    request.setTransferTimeout(0); // an unanswered request keeps its caller waiting, as long as its owner is there
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(client->post(request, requestBody(fields)));
+    if (owner.object()) {
+        // Aborted from the event loop, never from inside the owner's destruction.
+        QObject::connect(owner.object(), &QObject::destroyed, reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    }
     co_await qCoro(reply.get()).waitForFinished();
 
-    ServiceResponse response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.text = QString::fromUtf8(reply->readAll());
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        response.failure = cancelledFailure();
+        co_return response;
+    }
     if (response.status == 0) {
         response.failure = reply->errorString();
         co_return response;

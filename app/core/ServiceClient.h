@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QPointer>
 #include <QUrl>
 
 #include <optional>
@@ -28,10 +29,27 @@ struct ServiceResponse {
     std::optional<QJsonArray> recordList(QString* failure) const;
 };
 
+// The object a request belongs to, usually the view that waits for it: once that object is gone the request is
+// aborted, or not sent at all, and fails as cancelled. A request without an owner runs to its end.
+class RequestOwner {
+public:
+    RequestOwner() = default;
+    explicit RequestOwner(QObject* owner) : m_owner(owner), m_owned(owner != nullptr) {}
+
+    QObject* object() const { return m_owner; }
+    bool gone() const { return m_owned && m_owner.isNull(); }
+
+private:
+    QPointer<QObject> m_owner;
+    bool m_owned = false;
+};
+
 class ServiceClient {
 public:
     static QByteArray requestBody(const OrderedJson& fields);
-    static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields);
+    static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields, RequestOwner owner = {});
+    // The failure of a request whose owner has gone.
+    static QString cancelledFailure();
 
     // Save or delete on the main service: "success" for any 2xx status (the body is not read), or "fail" with the
     // line "error " + failure.

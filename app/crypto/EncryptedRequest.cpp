@@ -1,21 +1,25 @@
 #include "crypto/EncryptedRequest.h"
 
 #include "core/Log.h"
-#include "core/ServiceClient.h"
 
 namespace kobalin {
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields));
-    QString failure = response.failure;
+QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner) {
+    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner));
+    EnvelopeReply reply;
+    reply.failure = response.failure;
     if (response.ok) {
-        if (auto list = response.list(&failure)) {
-            if (auto envelope = EncryptedEnvelope::fromJson(*list, &failure))
-                co_return envelope;
-        }
+        if (auto list = response.list(&reply.failure))
+            reply.envelope = EncryptedEnvelope::fromJson(*list, &reply.failure);
     }
-    logLine(QLatin1String(logprefix::mainService) + failure);
-    co_return std::nullopt;
+    if (!reply.envelope)
+        logLine(QLatin1String(logprefix::mainService) + reply.failure);
+    co_return reply;
+}
+
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner) {
+    EnvelopeReply reply = co_await requestEnvelope(std::move(url), std::move(fields), std::move(owner));
+    co_return std::move(reply.envelope);
 }
 
 } // namespace kobalin

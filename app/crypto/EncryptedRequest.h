@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/OrderedJson.h"
+#include "core/ServiceClient.h"
 #include "crypto/EncryptedEnvelope.h"
 
 #include <QCoroTask>
@@ -11,6 +12,14 @@
 
 namespace kobalin {
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields);
+// The envelope of an answer, or why there is none.
+struct EnvelopeReply {
+    std::optional<EncryptedEnvelope> envelope;
+    QString failure; // empty when the envelope is there
+};
+
+// Posts `fields` and reads the envelope; a failure is logged as "error " + failure and returned.
+QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {});
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {});
 
 } // namespace kobalin

@@ -50,7 +50,7 @@ Rectangle {
         Repeater {
             model: view.choices
 
-            AbstractButton {
+            PressableButton {
                 id: row
 
                 required property var modelData
@@ -65,14 +65,10 @@ Rectangle {
                 padding: 8
                 text: letter + ". " + (modelData === undefined || modelData === null ? "" : String(modelData))
                 checkable: false
-                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isSelected
-                Accessible.name: text
                 onClicked: view.choose(index)
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
 
                 background: Rectangle {
                     radius: 6

@@ -8,22 +8,27 @@
 
 namespace kobalin {
 
-QCoro::Task<TestContentRequest::Sections> GetListeningTest::getListeningTest(QString detailsLink) {
+QCoro::Task<TestContent> GetListeningTest::loadListeningTest(QString detailsLink, RequestOwner owner) {
     const QString testId = listeningTestIdentifier(detailsLink, QString::fromUtf8(settings::legacyContentBaseUrl));
-    const auto envelope =
-        co_await post(QStringLiteral("/v2/test-and-quiz/test/listening-test/get-listening-test"), testId);
-    if (!envelope)
-        co_return {};
-    const auto questions = envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+    const EnvelopeReply reply = co_await post(
+        QStringLiteral("/v2/test-and-quiz/test/listening-test/get-listening-test"), testId, std::move(owner));
+    if (!reply.envelope)
+        co_return contentOf({}, reply.failure);
+    const auto questions = reply.envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
         return decryptLCTest(ciphertext, iv, QByteArrayView(settings::listeningContentKey));
     });
     QString failure;
     auto sections = groupListeningQuestions(questions, &failure);
     if (!sections || !orderByFirstQuestion(*sections, &failure)) {
         logLine(QLatin1String(logprefix::mainService) + failure);
-        co_return {};
+        co_return contentOf({}, failure);
     }
-    co_return *sections;
+    co_return contentOf(*std::move(sections), {});
+}
+
+QCoro::Task<TestContentRequest::Sections> GetListeningTest::getListeningTest(QString detailsLink) {
+    const TestContent content = co_await loadListeningTest(std::move(detailsLink));
+    co_return content.sections;
 }
 
 } // namespace kobalin

@@ -22,10 +22,14 @@ public:
     }
 
     // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
-    // order; the empty list on any failure (logged with "error ").
+    // order, or why there are none (logged with "error ").
+    QCoro::Task<TestContent> loadListeningTest(QString detailsLink, RequestOwner owner = {});
+    // The pages alone: the empty list on any failure.
     QCoro::Task<Sections> getListeningTest(QString detailsLink);
-    // For QML: a list of sections.
-    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink) { return forQml(getListeningTest(detailsLink)); }
+    // For QML: {"sections", "failure"}; the request ends when `owner` (the waiting view) goes.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink, QObject* owner = nullptr) {
+        return forQml(loadListeningTest(detailsLink, RequestOwner(owner)));
+    }
 };
 
 } // namespace kobalin

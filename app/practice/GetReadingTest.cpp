@@ -8,20 +8,24 @@
 
 namespace kobalin {
 
-QCoro::Task<TestContentRequest::Sections> GetReadingTest::getReadingTest(QString detailsLink) {
+QCoro::Task<TestContent> GetReadingTest::loadReadingTest(QString detailsLink, RequestOwner owner) {
     const QString testId = readingTestIdentifier(detailsLink, QString::fromUtf8(settings::legacyContentBaseUrl));
-    const auto envelope = co_await post(QStringLiteral("/v2/test-and-quiz/test/reading-test/get-reading-test"), testId);
-    if (!envelope)
-        co_return {};
-    auto sections = envelope->decodeEach([&testId](const QString& ciphertext, const QString& iv) {
+    const EnvelopeReply reply =
+        co_await post(QStringLiteral("/v2/test-and-quiz/test/reading-test/get-reading-test"), testId, std::move(owner));
+    if (!reply.envelope)
+        co_return contentOf({}, reply.failure);
+    auto sections = reply.envelope->decodeEach([&testId](const QString& ciphertext, const QString& iv) {
         return decryptRCTest(ciphertext, testId, iv, QByteArrayView(settings::readingContentKey));
     });
     QString failure;
-    if (!orderByFirstQuestion(sections, &failure)) {
+    if (!orderByFirstQuestion(sections, &failure))
         logLine(QLatin1String(logprefix::mainService) + failure);
-        co_return {};
-    }
-    co_return sections;
+    co_return contentOf(std::move(sections), failure);
+}
+
+QCoro::Task<TestContentRequest::Sections> GetReadingTest::getReadingTest(QString detailsLink) {
+    const TestContent content = co_await loadReadingTest(std::move(detailsLink));
+    co_return content.sections;
 }
 
 } // namespace kobalin

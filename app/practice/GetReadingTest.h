@@ -20,10 +20,14 @@ public:
     static GetReadingTest* create(QQmlEngine* engine, QJSEngine*) { return new GetReadingTest(preferencesOf(engine)); }
 
     // Stores the test's identifier under "testId", fetches and decrypts the test and returns its pages in
-    // order; the empty list on any failure (logged with "error ").
+    // order, or why there are none (logged with "error ").
+    QCoro::Task<TestContent> loadReadingTest(QString detailsLink, RequestOwner owner = {});
+    // The pages alone: the empty list on any failure.
     QCoro::Task<Sections> getReadingTest(QString detailsLink);
-    // For QML: a list of sections.
-    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink) { return forQml(getReadingTest(detailsLink)); }
+    // For QML: {"sections", "failure"}; the request ends when `owner` (the waiting view) goes.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& detailsLink, QObject* owner = nullptr) {
+        return forQml(loadReadingTest(detailsLink, RequestOwner(owner)));
+    }
 };
 
 } // namespace kobalin

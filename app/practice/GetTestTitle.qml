@@ -8,7 +8,7 @@ AwaitView {
 
     required property string sectionName
 
-    start: () => TestTitle.fetch(view.sectionName)
+    start: owner => TestTitle.fetch(view.sectionName, owner)
 
     readonly property bool empty: ready && !(result && result.length > 0)
 

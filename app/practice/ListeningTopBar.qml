@@ -50,6 +50,7 @@ TestBarFrame {
     IconButton {
         objectName: "playButton"
         visible: !programme.loading
+        enabled: bar.questionsShown
         glyph: programme.completed ? "replay" : programme.playing ? "pause_circle_outline" : "play_circle_filled"
         text: programme.completed ? "Replay" : programme.playing ? "Pause" : "Play"
         onClicked: programme.playOrPause()

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kobalin
 
 // A round icon button of the pager's navigation group.
-RoundButton {
+PressableButton {
     id: button
 
     // A ligature of the Material Icons font.
@@ -12,10 +12,6 @@ RoundButton {
 
     implicitWidth: 48
     implicitHeight: 48
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    display: AbstractButton.IconOnly
 
     background: Rectangle {
         radius: width / 2

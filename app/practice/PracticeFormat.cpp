@@ -25,4 +25,20 @@ QStringList PracticeFormat::shownLinks(const QVariantMap& question, const QStrin
     return links;
 }
 
+QVariantMap PracticeFormat::pictureButtons(const QVariantMap& firstQuestion, bool reading, bool answersShown) const {
+    const auto linkAt = [this, &firstQuestion](const char* key) {
+        return !shownLinks(firstQuestion, {QString::fromLatin1(key)}).isEmpty();
+    };
+    QStringList passage;
+    QStringList translation;
+    if (reading && linkAt("imgURL1")) {
+        passage = shownLinks(firstQuestion,
+                             {QStringLiteral("imgURL1"), QStringLiteral("imgURL2"), QStringLiteral("imgURL3")});
+        if (answersShown && linkAt("thaiImgURL1"))
+            translation = shownLinks(firstQuestion, {QStringLiteral("thaiImgURL1"), QStringLiteral("thaiImgURL2"),
+                                                     QStringLiteral("thaiImgURL3")});
+    }
+    return {{QStringLiteral("passage"), passage}, {QStringLiteral("translation"), translation}};
+}
+
 } // namespace kobalin

@@ -1,4 +1,4 @@
-// Small display rules of the question views, the result cells and the seek bar.
+// Small display rules of the question views, the result cells, the seek bar and the pager's picture buttons.
 #pragma once
 
 #include "practice/ListeningQuestionForm.h"
@@ -26,6 +26,11 @@ public:
                                                                      const QVariant& quizQuestion) const {
         return ListeningQuestionForm::of(sectionName, quizQuestion);
     }
+    // The picture buttons of a page, from its first question: {"passage": links, "translation": links}, each
+    // empty when its button is not shown. Passage pictures are offered in Reading only, and only when the first
+    // question's imgURL1 is a link; their Thai translation only beside them, when thaiImgURL1 is a link and the
+    // answers are shown.
+    Q_INVOKABLE QVariantMap pictureButtons(const QVariantMap& firstQuestion, bool reading, bool answersShown) const;
 };
 
 } // namespace kobalin

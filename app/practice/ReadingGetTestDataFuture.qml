@@ -1,17 +1,11 @@
 import QtQuick
 import Kobalin
 
-// The pages of a Reading test: a spinner while the test loads, then the question pager.
-AwaitView {
+// The pages of a Reading test: a spinner while the test loads, then the question pager or what went wrong.
+TestContentView {
     id: view
 
     required property var test
 
-    start: () => GetReadingTest.fetch(view.test ? view.test.detailsLink : "")
-
-    TestPageView {
-        anchors.fill: parent
-        visible: view.ready
-        sections: view.ready ? view.result : []
-    }
+    start: owner => GetReadingTest.fetch(view.test ? view.test.detailsLink : "", owner)
 }

@@ -40,6 +40,7 @@ TestBarFrame {
     }
     IconButton {
         objectName: "clockButton"
+        enabled: bar.questionsShown
         glyph: clock.running ? "pause_circle" : "play_circle"
         glyphColor: clock.running ? "#e53935" : "black"
         text: clock.running ? "Pause" : "Start"

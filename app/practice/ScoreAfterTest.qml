@@ -11,9 +11,15 @@ Page {
     readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
     readonly property int onTime: TestAndQuizProvider.onTimeStatus
 
+    // Back to the pages of the finished attempt, at the first page, with its answers shown.
+    function seeAnswers() {
+        TestAndQuizProvider.currentPage = 0;
+        Navigation.back();
+    }
+
     background: Rectangle { color: "white" }
-    // The learner leaves only through "ดูเฉลยคำตอบ".
-    Keys.onEscapePressed: event => event.accepted = true
+    // Escape goes back the one way this screen has: to the answers.
+    Keys.onEscapePressed: page.seeAnswers()
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -71,10 +77,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "ดูเฉลยคำตอบ"
             focus: true
-            onClicked: {
-                TestAndQuizProvider.currentPage = 0;
-                Navigation.back();
-            }
+            onClicked: page.seeAnswers()
         }
         PillButton {
             objectName: "partScoresButton"

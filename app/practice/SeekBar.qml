@@ -55,8 +55,18 @@ Item {
         from: 0
         to: Math.max(bar.duration, 1)
         value: Math.min(bar.dragValue !== undefined ? bar.dragValue : bar.position, bar.duration)
+        // The arrow keys move ten seconds (the key press holds the slider down, its release seeks).
+        stepSize: 10000
         Accessible.name: "Audio position"
         onMoved: bar.dragValue = value
+
+        // A screen reader's "Increase" and "Decrease" seek the same ten seconds.
+        function accessibleIncreaseAction() {
+            bar.released(Math.min(bar.duration, Math.round(bar.position + stepSize)));
+        }
+        function accessibleDecreaseAction() {
+            bar.released(Math.max(0, Math.round(bar.position - stepSize)));
+        }
         onPressedChanged: {
             if (!pressed && bar.dragValue !== undefined) {
                 bar.released(Math.round(bar.dragValue));

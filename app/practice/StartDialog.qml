@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// "เริ่มทำข้อสอบ": starts the clock or the audio only when the learner confirms.
+// "เริ่มทำข้อสอบ": starts the clock or the audio only when the learner confirms. A tap outside does not close it;
+// Escape does, like "ยกเลิก".
 Dialog {
     id: dialog
 
@@ -13,7 +14,8 @@ Dialog {
     anchors.centerIn: parent
     width: 440
     modal: true
-    closePolicy: Popup.NoAutoClose
+    focus: true
+    closePolicy: Popup.CloseOnEscape
     title: "เริ่มทำข้อสอบ"
 
     Label {
@@ -26,18 +28,14 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        DialogAction {
             objectName: "confirmStart"
             text: "เริ่มทำข้อสอบ"
-            flat: true
-            Accessible.name: text
             onClicked: dialog.accept()
         }
-        Button {
+        DialogAction {
             objectName: "cancelStart"
             text: "ยกเลิก"
-            flat: true
-            Accessible.name: text
             onClicked: dialog.reject()
         }
     }

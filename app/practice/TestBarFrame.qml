@@ -10,7 +10,9 @@ Rectangle {
 
     default property alias trailing: trailingRow.data
     property alias below: belowArea.data
-    readonly property bool canSubmit: TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
+    // Whether the questions are on screen; until then the attempt can be neither timed nor submitted.
+    property bool questionsShown: true
+    readonly property bool canSubmit: questionsShown && TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
 
     signal closeRequested
     signal submitRequested
@@ -54,7 +56,7 @@ Rectangle {
                 Layout.preferredWidth: 15
                 visible: frame.canSubmit
             }
-            Button {
+            PressableButton {
                 id: submitButton
 
                 objectName: "submitButton"
@@ -62,11 +64,12 @@ Rectangle {
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 40
                 text: "submit"
-                Accessible.name: text
                 onClicked: frame.submitRequested()
                 background: Rectangle {
                     radius: 20
                     color: submitButton.down ? "#1565c0" : "#1e88e5"
+                    border.width: submitButton.visualFocus ? 3 : 0
+                    border.color: "#0d2c54"
                 }
                 contentItem: Text {
                     text: "submit"

@@ -26,7 +26,7 @@ Flickable {
     Component.onDestruction: lifetime.alive = false
     Component.onCompleted: {
         const lifetime = detail.lifetime;
-        CheckUserService.getUserId().then(result => {
+        CheckUserService.getUserId(detail).then(result => {
             if (lifetime.alive)
                 detail.check = result;
         });
@@ -150,6 +150,7 @@ Flickable {
         anchors.centerIn: parent
         width: 380
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnEscape
         title: "เลือกวิธีทำข้อสอบ"
 
@@ -160,24 +161,20 @@ Flickable {
         contentItem: ColumnLayout {
             spacing: 8
 
-            Button {
+            DialogAction {
                 objectName: "resumeAction"
                 visible: methodDialog.canResume
                 Layout.fillWidth: true
                 text: "ทำข้อสอบที่ค้างไว้"
-                flat: true
-                Accessible.name: text
                 onClicked: {
                     methodDialog.close();
                     detail.startFullTest(true);
                 }
             }
-            Button {
+            DialogAction {
                 objectName: "allQuestionsAction"
                 Layout.fillWidth: true
                 text: "ทำทีเดียว 100 ข้อ"
-                flat: true
-                Accessible.name: text
                 onClicked: {
                     // The dialog waits beneath the test screen and shows again when the learner leaves it.
                     methodDialog.close();
@@ -185,25 +182,20 @@ Flickable {
                     detail.startFullTest(false);
                 }
             }
-            Button {
+            DialogAction {
                 objectName: "asQuizzesAction"
                 Layout.fillWidth: true
                 text: "แบ่งทำแบบควิซ"
-                flat: true
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: {
                     methodDialog.close();
                     QuizActions.takeTestAsQuizzes();
                     Navigation.push(Qt.resolvedUrl("../quiz/QuizFromTestScreen.qml"), { test: detail.test, done: false });
                 }
             }
-            Button {
+            DialogAction {
                 objectName: "cancelAction"
                 Layout.fillWidth: true
                 text: "ยกเลิก"
-                flat: true
-                Accessible.name: text
                 onClicked: methodDialog.close()
             }
         }

@@ -18,6 +18,30 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Questions"
 
+    // Whatever takes the keyboard on this page (a question, a choice) is scrolled into view, so that Tab goes on
+    // down the page and the learner sees where it is.
+    function reveal(item) {
+        const top = item.mapToItem(list.contentItem, 0, 0).y;
+        const bottom = top + item.height;
+        if (top < list.contentY)
+            list.contentY = top;
+        else if (bottom > list.contentY + list.height)
+            list.contentY = Math.min(top, bottom - list.height);
+    }
+
+    Connections {
+        target: list.Window.window
+        function onActiveFocusItemChanged() {
+            const focused = list.Window.window.activeFocusItem;
+            for (let item = focused; item; item = item.parent) {
+                if (item === list.contentItem) {
+                    list.reveal(focused);
+                    return;
+                }
+            }
+        }
+    }
+
     delegate: Loader {
         id: row
 
@@ -31,5 +55,16 @@ ListView {
             question: modelData,
             isLast: index === list.count - 1
         })
+
+        // A ring around the question while it holds the keyboard (its keys 1-4 and A-D then choose).
+        Rectangle {
+            anchors.fill: parent
+            z: 1
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: Theme.bannerColor
+            visible: row.item !== null && (row.item as Item).activeFocus
+        }
     }
 }

@@ -15,9 +15,11 @@ Rectangle {
     color: "white"
     focus: true
 
-    // Picture links of a page's first question; an absent link counts as "nil".
-    function pictureLinks(section, keys) {
-        return PracticeFormat.shownLinks(section && section.quizDetails.length > 0 ? section.quizDetails[0] : {}, keys);
+    // The picture buttons of a page, from its first question.
+    function pictureButtons(section) {
+        return PracticeFormat.pictureButtons(section && section.quizDetails.length > 0 ? section.quizDetails[0] : {},
+                                             TestAndQuizProvider.testPart === TestPart.TestPart.reading,
+                                             TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest);
     }
 
     function openPictures(links) {
@@ -56,11 +58,7 @@ Rectangle {
             required property var modelData
             required property int index
 
-            readonly property var passagePictures: view.pictureLinks(modelData, ["imgURL1", "imgURL2", "imgURL3"])
-            readonly property var translationPictures: view.pictureLinks(modelData, ["thaiImgURL1", "thaiImgURL2", "thaiImgURL3"])
-            readonly property bool hasTranslation: view.pictureLinks(modelData, ["thaiImgURL1"]).length > 0
-            readonly property bool readingWithPassage: TestAndQuizProvider.testPart === TestPart.TestPart.reading
-                                                       && passagePictures.length > 0
+            readonly property var pictureButtons: view.pictureButtons(modelData)
 
             width: pager.width
             height: pager.height
@@ -86,20 +84,19 @@ Rectangle {
                 }
                 PageTurnButton {
                     objectName: "passageButton"
-                    visible: page.readingWithPassage
+                    visible: page.pictureButtons.passage.length > 0
                     glyph: "image"
                     fill: "black"
                     text: "Passage pictures"
-                    onClicked: view.openPictures(page.passagePictures)
+                    onClicked: view.openPictures(page.pictureButtons.passage)
                 }
                 PageTurnButton {
                     objectName: "translationButton"
-                    visible: page.readingWithPassage && page.hasTranslation
-                             && TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+                    visible: page.pictureButtons.translation.length > 0
                     glyph: "translate"
                     fill: "black"
                     text: "Thai translation"
-                    onClicked: view.openPictures(page.translationPictures)
+                    onClicked: view.openPictures(page.pictureButtons.translation)
                 }
             }
         }
@@ -116,9 +113,12 @@ Rectangle {
         width: parent ? parent.width : 0
         height: parent ? parent.height * 0.97 : 0
         interactive: opened
+        focus: true
 
         FullImageScreen {
             anchors.fill: parent
+            // Takes the sheet's keyboard: the arrows turn its pictures.
+            focus: true
             pictures: pictureSheet.pictures
             onCloseRequested: pictureSheet.close()
         }

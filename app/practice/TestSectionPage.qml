@@ -14,9 +14,19 @@ Page {
 
     background: Rectangle { color: "white" }
 
+    // The bar comes first in the keyboard's reading order, as on screen; it is drawn over the pages.
+    Item {
+        id: barArea
+
+        anchors.fill: parent
+        z: 1
+    }
 
     Item {
         id: content
+
+        // The loaded test's view; its `shown` tells the bar that questions are on screen.
+        property var view: null
 
         anchors.fill: parent
         // Below the bar: 150 for the Reading bar, 170 for the Listening bar with its seek bar.
@@ -25,7 +35,7 @@ Page {
         anchors.rightMargin: 10
 
         // The section is fixed for the life of the screen: only its own content is created.
-        Component.onCompleted: (page.reading ? readingContent : listeningContent).createObject(content, {
+        Component.onCompleted: view = (page.reading ? readingContent : listeningContent).createObject(content, {
             test: page.test
         })
     }
@@ -46,8 +56,9 @@ Page {
 
     Component.onCompleted: {
         TestActions.prepareTestScreen();
-        bar = page.reading ? readingBar.createObject(page, { secondsAllowed: readingStartSeconds })
-                           : listeningBar.createObject(page, { links: test ? [test.soundLink] : [] });
+        const shown = Qt.binding(() => content.view !== null && content.view.shown);
+        bar = page.reading ? readingBar.createObject(barArea, { secondsAllowed: readingStartSeconds, questionsShown: shown })
+                           : listeningBar.createObject(barArea, { links: test ? [test.soundLink] : [], questionsShown: shown });
     }
 
     Component {
@@ -85,7 +96,7 @@ Page {
             page.bar.closeRequested();
     }
     Keys.onSpacePressed: {
-        if (!page.reading && page.bar)
+        if (!page.reading && page.bar && page.bar.questionsShown)
             page.bar.programme.playOrPause();
     }
 }

@@ -25,7 +25,7 @@ TestTitle* TestTitle::create(QQmlEngine* engine, QJSEngine*) {
                          singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
 }
 
-QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sectionName) {
+QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sectionName, RequestOwner owner) {
     QString userId = QStringLiteral("null");
     QString session = QStringLiteral("null");
     if (m_preferences) {
@@ -34,7 +34,7 @@ QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sec
     }
     const auto envelope = co_await postForEnvelope(
         m_server.endpoint(QStringLiteral("/v2/test-and-quiz/test/test-title/") + sectionName),
-        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session));
+        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session), std::move(owner));
     if (!envelope)
         co_return {};
     QList<ActualTestTitleDataModel> tests = envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
@@ -44,13 +44,13 @@ QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sec
     co_return tests;
 }
 
-QCoro::QmlTask TestTitle::fetch(const QString& sectionName) {
-    return [](TestTitle* self, QString section) -> QCoro::Task<QVariantList> {
+QCoro::QmlTask TestTitle::fetch(const QString& sectionName, QObject* owner) {
+    return [](TestTitle* self, QString section, RequestOwner requestOwner) -> QCoro::Task<QVariantList> {
         QVariantList list;
-        for (const ActualTestTitleDataModel& test : co_await self->getTestTitle(section))
+        for (const ActualTestTitleDataModel& test : co_await self->getTestTitle(section, std::move(requestOwner)))
             list.append(QVariant::fromValue(test));
         co_return list;
-    }(this, sectionName);
+    }(this, sectionName, RequestOwner(owner));
 }
 
 QCoro::Task<> TestTitle::chooseTest(ActualTestTitleDataModel test) {

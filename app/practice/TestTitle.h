@@ -3,6 +3,7 @@
 
 #include "content/ActualTestTitleDataModel.h"
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -27,9 +28,9 @@ public:
     static TestTitle* create(QQmlEngine* engine, QJSEngine*);
 
     // The tests of "Listening" or "Reading", highest `index` first; the empty list on any failure (logged).
-    QCoro::Task<QList<ActualTestTitleDataModel>> getTestTitle(QString sectionName);
-    // For QML: a list of test records.
-    Q_INVOKABLE QCoro::QmlTask fetch(const QString& sectionName);
+    QCoro::Task<QList<ActualTestTitleDataModel>> getTestTitle(QString sectionName, RequestOwner owner = {});
+    // For QML: a list of test records; the request ends when `owner` (the waiting view) goes.
+    Q_INVOKABLE QCoro::QmlTask fetch(const QString& sectionName, QObject* owner = nullptr);
 
     // The test-tap steps: the store's chosen test becomes `test`, and its identifier is stored under "testId"
     // before the task completes.

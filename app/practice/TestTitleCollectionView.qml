@@ -26,7 +26,7 @@ ListView {
         TestTitleDetail {}
     }
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: card
 
         required property var modelData
@@ -34,11 +34,6 @@ ListView {
         width: ListView.view.width - 16
         height: 130 + 16
         text: modelData.displayTitle
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: {
             const test = card.modelData;
             TestTitle.choose(test).then(() => Navigation.push(detailPage, { test: test }));

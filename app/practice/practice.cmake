@@ -46,6 +46,7 @@ list(APPEND APP_QML_FILES
   practice/ResultDetailCell.qml
   practice/ReadingGetTestDataFuture.qml
   practice/ListeningGetTestDataFuture.qml
+  practice/TestContentView.qml
   practice/HorizontalPager.qml
   practice/PageTurnButton.qml
   practice/PagerNavigation.qml

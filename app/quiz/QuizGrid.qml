@@ -6,7 +6,7 @@ import Kobalin
 
 // The grid of quiz cards: three columns from 600 logical pixels of width, else two; 10 between cells, each cell
 // 1.5 times as wide as high. A card shows `firstLine` over `secondLine` of its entry on a beige rounded panel.
-// Arrow keys move between cards; Enter, Space, a click or a screen reader's press opens one (`activated`).
+// Arrow keys move between cards; Enter, Space, a click or a screen reader's Press opens one (`activated`).
 FocusScope {
     id: grid
 
@@ -45,7 +45,7 @@ FocusScope {
         Keys.onReturnPressed: if (currentIndex >= 0) grid.activated(currentIndex)
         Keys.onEnterPressed: if (currentIndex >= 0) grid.activated(currentIndex)
 
-        delegate: AbstractButton {
+        delegate: PressableButton {
             id: card
 
             required property var modelData
@@ -54,12 +54,6 @@ FocusScope {
             width: view.cellWidth - grid.gap
             height: view.cellHeight - grid.gap
             text: modelData.firstLine + " " + modelData.secondLine
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: {
                 view.currentIndex = index;
                 grid.activated(index);

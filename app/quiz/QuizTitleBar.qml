@@ -19,7 +19,6 @@ ScreenTitleBar {
         glyphColor: "white"
         glyphSize: 28
         text: "ควิซที่ทำแล้ว"
-        Accessible.onPressAction: clicked()
         onClicked: bar.flagClicked()
     }
 }

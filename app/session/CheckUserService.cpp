@@ -33,7 +33,7 @@ PreferenceStore* CheckUserService::store() const {
     return found;
 }
 
-QCoro::Task<QString> CheckUserService::getUserId(PreferenceStore* store, ServerVariable server) {
+QCoro::Task<QString> CheckUserService::getUserId(PreferenceStore* store, ServerVariable server, RequestOwner owner) {
     std::optional<QString> userId;
     std::optional<QString> session;
     if (store) {
@@ -42,7 +42,8 @@ QCoro::Task<QString> CheckUserService::getUserId(PreferenceStore* store, ServerV
     }
     if (!userId || userId->size() < shortestUserId)
         co_return QString::fromLatin1(loginresult::notSignedIn);
-    co_return co_await LoginService(std::move(server)).verifySession(session.value_or(QStringLiteral("null")), *userId);
+    co_return co_await LoginService(std::move(server))
+        .verifySession(session.value_or(QStringLiteral("null")), *userId, std::move(owner));
 }
 
 QCoro::Task<bool> CheckUserService::hasUserId(PreferenceStore* store) {
@@ -52,10 +53,10 @@ QCoro::Task<bool> CheckUserService::hasUserId(PreferenceStore* store) {
     co_return userId.has_value();
 }
 
-QCoro::QmlTask CheckUserService::getUserId() {
-    return [](PreferenceStore* preferences) -> QCoro::Task<IdentityCheck> {
-        co_return IdentityCheck(co_await getUserId(preferences, ServerVariable::fromSettings()));
-    }(store());
+QCoro::QmlTask CheckUserService::getUserId(QObject* owner) {
+    return [](PreferenceStore* preferences, RequestOwner requestOwner) -> QCoro::Task<IdentityCheck> {
+        co_return IdentityCheck(co_await getUserId(preferences, ServerVariable::fromSettings(), requestOwner));
+    }(store(), RequestOwner(owner));
 }
 
 QCoro::QmlTask CheckUserService::hasUserId() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 #include "session/IdentityCheck.h"
 
 #include <QCoroQmlTask>
@@ -29,13 +30,15 @@ public:
     static CheckUserService* create(QQmlEngine* engine, QJSEngine*);
 
     // "Fail : User Not Login" when no "userId" is stored or it has fewer than 6 characters (nothing is sent);
-    // otherwise verifySession with the stored "userSession" (the text "null" when none is stored).
-    static QCoro::Task<QString> getUserId(PreferenceStore* store, ServerVariable server);
+    // otherwise verifySession with the stored "userSession" (the text "null" when none is stored). The request
+    // ends when `owner` goes.
+    static QCoro::Task<QString> getUserId(PreferenceStore* store, ServerVariable server, RequestOwner owner = {});
     // Whether any "userId" is stored, of any length: the gate's test.
     static QCoro::Task<bool> hasUserId(PreferenceStore* store);
 
-    // QML faces of the two checks; .then(result => …). getUserId resolves to an IdentityCheck.
-    Q_INVOKABLE QCoro::QmlTask getUserId();
+    // QML faces of the two checks; .then(result => …). getUserId resolves to an IdentityCheck; it belongs to
+    // `owner`, the view waiting for it.
+    Q_INVOKABLE QCoro::QmlTask getUserId(QObject* owner = nullptr);
     Q_INVOKABLE QCoro::QmlTask hasUserId();
     // The prompt for a check that stopped protected work: the sign-in dialog when signing in is what is needed,
     // else the access-denied dialog, each with the check's reason. Completes when the dialog has closed.

@@ -26,6 +26,11 @@ Item {
 
     Component.onCompleted: pairing.fetchQRCode()
 
+    // "ย้อนกลับ": deletes the room, closes the pairing connection and starts again on Home.
+    function leave() {
+        pairing.leave();
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 8
@@ -88,27 +93,15 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                RoundButton {
+                IconButton {
                     objectName: "replay"
                     Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: 64
-                    implicitHeight: 64
                     // Read out by screen readers; the button itself shows the replay sign.
                     text: "สร้าง QR Code อีกครั้ง"
-                    Accessible.name: text
+                    glyph: "replay"
+                    glyphSize: 40
+                    glyphColor: Theme.bannerColor
                     onClicked: pairing.resetTimerAndFetch()
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-
-                    contentItem: Text {
-                        text: "replay"
-                        font.family: Theme.iconFontFamily
-                        font.pixelSize: 32
-                        color: Theme.bannerColor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        Accessible.ignored: true
-                    }
                 }
             }
         }
@@ -121,7 +114,7 @@ Item {
             textFont: Theme.headlineSmall
             textColor: Theme.headlineSmallColor
             Accessible.role: Accessible.Button
-            onClicked: pairing.leave()
+            onClicked: panel.leave()
         }
     }
 }

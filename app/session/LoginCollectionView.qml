@@ -7,6 +7,11 @@ import Kobalin
 Item {
     id: body
 
+    // Leaves the screen the way "ย้อนกลับ" does.
+    function leave() {
+        panel.leave();
+    }
+
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: terms.height + 50
@@ -51,6 +56,8 @@ Item {
                 Accessible.name: text
             }
             DesktopLogin {
+                id: panel
+
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8
                 Layout.preferredWidth: 450

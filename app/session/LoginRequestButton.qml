@@ -3,18 +3,13 @@ import QtQuick.Controls
 import Kobalin
 
 // A wide rounded teal button "เข้าสู่ระบบ" that opens the sign-in screen on top of the current screen.
-AbstractButton {
+PressableButton {
     id: button
 
     text: "เข้าสู่ระบบ"
     implicitWidth: 320
     implicitHeight: 56
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
     onClicked: Navigation.push(Qt.resolvedUrl("LoginPage.qml"))
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Item {
         Rectangle {

@@ -27,10 +27,10 @@ QString LoginService::statusText(const QJsonValue& status) {
     return QStringLiteral("null");
 }
 
-QCoro::Task<QString> LoginService::verifySession(QString session, QString userId) const {
+QCoro::Task<QString> LoginService::verifySession(QString session, QString userId, RequestOwner owner) const {
     const ServiceResponse response = co_await ServiceClient::post(
         m_server.endpoint(QStringLiteral("/v2/admin/get-user-custom")),
-        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session));
+        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session), std::move(owner));
     QString failure = response.failure;
     if (response.ok && !response.json.isObject())
         failure = QStringLiteral("the verification answer is not a JSON object: ") + response.text.left(200);

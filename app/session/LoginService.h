@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -22,7 +23,8 @@ public:
     // POST "/v2/admin/get-user-custom" with {"id": userId, "session": session}. The answer's "status" in text
     // form ("null" when absent) containing "Fail" gives "Fail", anything else "success". A failed request or
     // an answer that is not an object gives the time-out text, with the line "error " + failure.
-    QCoro::Task<QString> verifySession(QString session, QString userId) const;
+    // The request ends when `owner` goes.
+    QCoro::Task<QString> verifySession(QString session, QString userId, RequestOwner owner = {}) const;
 
     // The text form of a JSON value as the check compares it: texts as they are, absent and null as "null".
     static QString statusText(const QJsonValue& status);

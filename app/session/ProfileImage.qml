@@ -94,18 +94,13 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Button {
+            PressableButton {
                 id: showId
 
                 objectName: "showIdButton"
                 Layout.alignment: Qt.AlignHCenter
                 text: "Show ID"
-                font.family: Theme.fontFamily
-                font.capitalization: Font.MixedCase
-                Accessible.name: text
                 onClicked: idDialog.open()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
 
                 background: Rectangle {
                     implicitWidth: 120
@@ -114,6 +109,16 @@ Item {
                     color: showId.down ? "#c5cae9" : "#e8eaf6"
                     border.width: showId.visualFocus ? 2 : 0
                     border.color: Theme.bannerColor
+                }
+                contentItem: Text {
+                    text: showId.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.bannerColor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
                 }
             }
         }

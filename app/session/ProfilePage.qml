@@ -13,38 +13,17 @@ GetUserId {
                 title: "Profile"
             }
 
-            AbstractButton {
-                id: settingsButton
-
+            IconButton {
                 objectName: "settingsButton"
                 anchors.top: parent.top
                 anchors.topMargin: 65
                 anchors.right: parent.right
                 anchors.rightMargin: 20
-                implicitWidth: 44
-                implicitHeight: 44
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: "Options"
+                text: "Options"
+                glyph: "settings"
+                glyphColor: "white"
+                ringColor: "white"
                 onClicked: Navigation.push(Qt.resolvedUrl("SettingPage.qml"))
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-
-                background: Rectangle {
-                    radius: width / 2
-                    color: settingsButton.down ? "#33ffffff" : "transparent"
-                    border.width: settingsButton.visualFocus ? 2 : 0
-                    border.color: "white"
-                }
-                contentItem: Text {
-                    text: "settings"
-                    font.family: Theme.iconFontFamily
-                    font.pixelSize: 30
-                    color: "white"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.ignored: true
-                }
             }
 
             GetUserData {

@@ -26,7 +26,7 @@ ListView {
         { label: "Logout", icon: "logout" }
     ]
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: entry
 
         required property var modelData
@@ -35,12 +35,7 @@ ListView {
         width: ListView.view.width
         height: 80 + 16
         text: modelData.label
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
         onClicked: list.activated(index)
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
 
         background: Item {
             Rectangle {

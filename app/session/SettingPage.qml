@@ -49,34 +49,14 @@ Page {
             anchors.leftMargin: 8
             spacing: 8
 
-            AbstractButton {
-                id: closeButton
-
+            IconButton {
                 objectName: "closeButton"
-                implicitWidth: 48
-                implicitHeight: 48
-                focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: "Close"
+                text: "Close"
+                glyph: "close"
+                glyphSize: 28
+                glyphColor: "white"
+                ringColor: "white"
                 onClicked: Navigation.back()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-
-                background: Rectangle {
-                    radius: width / 2
-                    color: closeButton.down ? "#33ffffff" : "transparent"
-                    border.width: closeButton.visualFocus ? 2 : 0
-                    border.color: "white"
-                }
-                contentItem: Text {
-                    text: "close"
-                    font.family: Theme.iconFontFamily
-                    font.pixelSize: 28
-                    color: "white"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Accessible.ignored: true
-                }
             }
             Text {
                 Layout.fillWidth: true

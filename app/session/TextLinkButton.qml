@@ -3,18 +3,15 @@ import QtQuick.Controls
 import Kobalin
 
 // A piece of underlined text that acts as a button or a link: focusable with Tab, pressed with Space or Enter.
-AbstractButton {
+// Read as a link unless a use names another role.
+PressableButton {
     id: link
 
     property font textFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.defaultPixelSize, underline: true })
     property color textColor: "#1565c0"
 
-    focusPolicy: Qt.StrongFocus
     padding: 2
     Accessible.role: Accessible.Link
-    Accessible.name: text
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         color: "transparent"

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // Waits for one task and shows a centred spinner meanwhile. `start` is a function returning a task (a QmlTask
-// from a store or service); once it completes, `result` holds its value, `ready` turns true and the view's
-// children appear. A view that has gone away when the task completes is left alone.
+// from a store or service); it is given the view, which a request takes as its owner, so that leaving the screen
+// cancels the request. Once the task completes, `result` holds its value, `ready` turns true and the view's
+// children appear. A view that has gone away when the task completes is left alone. run() asks again.
 Item {
     id: view
 
@@ -19,7 +20,7 @@ Item {
     function run() {
         ready = false;
         const lifetime = view.lifetime;
-        view.start().then(value => {
+        view.start(view).then(value => {
             if (!lifetime.alive)
                 return;
             view.result = value;

@@ -18,6 +18,7 @@ QtObject {
 
         anchors.centerIn: parent
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: destroy()
 
@@ -36,13 +37,22 @@ QtObject {
             Repeater {
                 model: dialog.actions
 
+                // A plain Button: DialogAction belongs to the module, which holds this singleton.
                 Button {
+                    id: action
+
                     required property var modelData
 
                     text: modelData.text
                     flat: true
                     Accessible.name: text
                     onClicked: modelData.onTriggered(dialog)
+
+                    // Called by the accessibility bridge for "Press", which Qt 6.4 lists without clicking.
+                    function accessiblePressAction() {
+                        if (action.enabled)
+                            action.clicked();
+                    }
                 }
             }
         }

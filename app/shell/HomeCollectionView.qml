@@ -27,7 +27,7 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Menu"
 
-    delegate: AbstractButton {
+    delegate: PressableButton {
         id: card
 
         required property string modelData
@@ -37,17 +37,11 @@ ListView {
         height: 130 + 16
         text: modelData
         enabled: menu.screens[index] !== null && menu.screens[index] !== undefined
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
         onClicked: {
             if (menu.opensScreens)
                 Navigation.push(menu.screens[index]);
             menu.cardActivated(index);
         }
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
 
         background: Item {
             Rectangle {

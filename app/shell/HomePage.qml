@@ -15,6 +15,11 @@ Item {
 
         QuizSelectPartScreen {}
     }
+    Component {
+        id: vocabulary
+
+        WebVocabScreen {}
+    }
 
     TopHomeBG {
         title: "Kobalin โทอิค"
@@ -32,6 +37,6 @@ Item {
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
         // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, quizParts, null, null]
+        screens: [testSelection, quizParts, vocabulary, null]
     }
 }

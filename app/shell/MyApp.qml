@@ -18,4 +18,31 @@ Item {
         // A new screen takes the keyboard, so its own keys (arrows on the pages, Space on the Listening bar) work.
         onCurrentItemChanged: if (currentItem) currentItem.forceActiveFocus()
     }
+
+    // A dialog or sheet that closes hands the keyboard to the window itself, out of reach of the screens' keys:
+    // the keyboard goes back to the screen in front, so Escape and Tab keep working there.
+    function keepKeyboardOnScreen() {
+        const window = root.Window.window;
+        if (!window || !stack.currentItem || stack.activeFocus)
+            return;
+        for (let item = window.activeFocusItem; item; item = item.parent) {
+            if (item === root.Overlay.overlay)
+                return; // an open dialog or sheet has it
+        }
+        stack.currentItem.forceActiveFocus();
+    }
+
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            refocus.restart();
+        }
+    }
+    // Once the focus change has settled.
+    Timer {
+        id: refocus
+
+        interval: 0
+        onTriggered: root.keepKeyboardOnScreen()
+    }
 }

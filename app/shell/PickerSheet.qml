@@ -22,6 +22,7 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     enter: Transition {
@@ -64,6 +65,8 @@ Popup {
             keyNavigationEnabled: true
             focus: true
             delegate: ItemDelegate {
+                id: entry
+
                 required property var modelData
                 required property int index
 
@@ -73,23 +76,23 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 Accessible.name: text
+                Accessible.selected: highlighted
+                // A list entry has no press action of its own in Qt 6.4: this one is its only "Press".
+                Accessible.onPressAction: entry.clicked()
                 onClicked: list.currentIndex = index
             }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
 
-            Button {
+            DialogAction {
                 text: "ยกเลิก"
-                flat: true
-                Accessible.name: text
                 onClicked: sheet.close()
             }
-            Button {
+            DialogAction {
                 objectName: "confirmPicker"
                 text: "ตกลง"
                 highlighted: true
-                Accessible.name: text
                 onClicked: {
                     sheet.confirming = true;
                     sheet.close();

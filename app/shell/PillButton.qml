@@ -3,16 +3,11 @@ import QtQuick.Controls
 import Kobalin
 
 // A button with rounded ends, a dark fill and its label centred.
-AbstractButton {
+PressableButton {
     id: button
 
     implicitWidth: 300
     implicitHeight: 50
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: Math.min(30, height / 2)

@@ -19,22 +19,15 @@ ToolBar {
         anchors.fill: parent
         spacing: 8
 
-        ToolButton {
+        IconButton {
             objectName: "closeButton"
+            Layout.leftMargin: 4
             text: "ปิด"
-            display: AbstractButton.IconOnly
-            Accessible.name: text
-            focusPolicy: Qt.StrongFocus
+            glyph: "cancel"
+            glyphSize: 28
+            glyphColor: "white"
+            ringColor: "white"
             onClicked: bar.closeRequested()
-            contentItem: Text {
-                text: "cancel"
-                font.family: Theme.iconFontFamily
-                font.pixelSize: 28
-                color: "white"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                Accessible.ignored: true
-            }
         }
         Text {
             Layout.fillWidth: true

@@ -45,13 +45,22 @@ Page {
     Loader {
         id: body
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
         sourceComponent: shell.tabs[shell.selectedIndex].page
     }
 
-    footer: TabBar {
+    // Laid out at the bottom after the tab's page (not as the page's footer), so that Tab reaches the tab's page
+    // before the tabs, as they are read.
+    TabBar {
         id: bar
 
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        position: TabBar.Footer
         currentIndex: shell.selectedIndex
         Accessible.name: "Tabs"
         onCurrentIndexChanged: shell.selectedIndex = currentIndex
@@ -67,8 +76,21 @@ Page {
                 text: modelData.label
                 enabled: modelData.page !== null
                 Accessible.name: text
+                // A tab has no press action of its own in Qt 6.4: this one is its only "Press", and selects it.
+                Accessible.onPressAction: {
+                    if (tab.enabled)
+                        tab.checked = true;
+                }
+                Keys.onReturnPressed: tab.checked = true
+                Keys.onEnterPressed: tab.checked = true
                 font.family: Theme.fontFamily
 
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 6
+                    border.width: tab.visualFocus ? 2 : 0
+                    border.color: Theme.bannerColor
+                }
                 contentItem: ColumnLayout {
                     spacing: 0
 

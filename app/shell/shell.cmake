@@ -6,5 +6,5 @@ list(APPEND APP_QML_FILES
   shell/MyApp.qml shell/TabBarPage.qml shell/HomePage.qml shell/TopHomeBG.qml shell/HomeCollectionView.qml
   shell/ScreenTitleBar.qml shell/ErrorIcon.qml shell/NetworkImage.qml shell/PillButton.qml
   shell/AwaitView.qml shell/SnackMessage.qml shell/Snack.qml
-  shell/IconButton.qml shell/PickerSheet.qml
+  shell/PressableButton.qml shell/IconButton.qml shell/DialogAction.qml shell/PickerSheet.qml
 )

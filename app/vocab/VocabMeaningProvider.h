@@ -1,17 +1,132 @@
-// Application-wide store of the word being looked up, its meanings and the saved words.
+// Application-wide store of the word being looked up, whether it was opened from the saved words, and the saved
+// words; it carries the meaning, saved-word, save and delete requests of the web interface and the rules of the
+// meaning screen's buttons.
+//
+// Requests read "userId" (and for a save "userName" and "userImage") when they are sent. A failure never escapes:
+// it is logged as "webApiError " + cause and yields an empty list (getSaveWord: savedWords as it stands, emptied
+// and partly refilled when an entry did not read), or a save/delete result carrying the failure's text.
+// Only notifyListeners() and a successful delete announce a change (changed()).
 #pragma once
 
+#include "core/OrderedJson.h"
+#include "vocab/VocabList.h"
+#include "vocab/VocabMeaningModel.h"
+#include "vocab/VocabSaveWordStatus.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
 namespace kobalin {
+
+class PreferenceStore;
+
+// How the save or delete button's action ended.
+struct SaveOrDeleteOutcome {
+    enum class Kind { notSignedIn, success, failure };
+    Kind kind = Kind::failure;
+    QString status; // for a failure: the status the answer gave, or the failure's text when it gave none
+};
 
 class VocabMeaningProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+
+    // The word the meaning screen shows; every opener sets it first.
+    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
+    // Opened from the saved words: the meaning screen offers delete instead of save.
+    Q_PROPERTY(bool isSavedWord READ isSavedWord WRITE setIsSavedWord NOTIFY isSavedWordChanged)
+    // A save or delete is under way.
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    // The saved words as last fetched, in server order.
+    Q_PROPERTY(QStringList savedWords READ savedWordTexts NOTIFY savedWordsChanged)
+
 public:
-    using QObject::QObject;
+    explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase = QString(),
+                                  QObject* parent = nullptr);
+    static VocabMeaningProvider* create(QQmlEngine* engine, QJSEngine*);
+
+    void setWebApiBase(const QString& base) { m_base = base; }
+
+    // The dictionary entries of `word`, in answer order. Body {"request": {"word": word}}.
+    static QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString webApiBase, QString word);
+    QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString word);
+    // Refills savedWords. Body {"request": {"id": id as text, "null" when absent}}.
+    QCoro::Task<QList<VocabList>> getSaveWord();
+    // Saves `word`. Body members in order: word, id, displayName, picture (absent preferences as null).
+    QCoro::Task<VocabSaveWordResult> saveWordCall();
+    // Deletes `word` from the saved words. Body: word, id. The answer is also logged.
+    QCoro::Task<VocabSaveWordResult> deleteWordCall();
+
+    // The action of the save or delete button. Without a stored "userId" nothing is sent (notSignedIn).
+    // Otherwise `sending` is called (the progress dialog opens), isBusy is set for the request, and the word is
+    // deleted when isSavedWord, else saved; after a successful delete the saved words are fetched again and a
+    // change is announced.
+    QCoro::Task<SaveOrDeleteOutcome> saveOrDelete(std::function<void()> sending);
+    // "ปิด" on the success dialog: when the word was opened from the saved words, fetches them again and answers
+    // true (the meaning screen closes too); otherwise answers false.
+    QCoro::Task<bool> closeSuccess();
+
+    // The web translator page of `word`, English to Thai; the word is percent-encoded as a query value.
+    Q_INVOKABLE static QString webTranslatorLink(const QString& word);
+    // The printable page of the saved words: webApiBaseUrl + "/saveword/" + "userId" ("null" when absent).
+    QCoro::Task<QString> savedWordsPageLink();
+    Q_INVOKABLE static QString vocabChatUrl();
+
+    // QML faces. meaning: [{entry, ipa, pos, pronunciation, synonym, translation, example}]; fetchSavedWords:
+    // the words; saveOrDeleteWord: {"outcome": "notSignedIn" | "success" | "failure", "status": text}, with
+    // saveOrDeleteSending() emitted before the request goes out; the others their value.
+    Q_INVOKABLE QCoro::QmlTask meaning(const QString& word);
+    Q_INVOKABLE QCoro::QmlTask fetchSavedWords();
+    Q_INVOKABLE QCoro::QmlTask saveOrDeleteWord();
+    Q_INVOKABLE QCoro::QmlTask closeSuccessDialog();
+    Q_INVOKABLE QCoro::QmlTask fetchSavedWordsPageLink();
+
+    // An opener's two steps: the word to show and whether it came from the saved words.
+    Q_INVOKABLE void open(const QString& word, bool fromSavedWords);
+    // A row of a passage's words: the line "click", then the word as one not opened from the saved words.
+    Q_INVOKABLE void openFromPassage(const QString& word);
+    // Announces a change: emits changed().
+    Q_INVOKABLE void notifyListeners();
+
+    QString word() const { return m_word; }
+    void setWord(const QString& word);
+    bool isSavedWord() const { return m_isSavedWord; }
+    void setIsSavedWord(bool saved);
+    bool isBusy() const { return m_isBusy; }
+    QList<VocabList> savedWords() const { return m_savedWords; }
+    QStringList savedWordTexts() const { return wordsOf(m_savedWords); }
+
+signals:
+    void changed(); // the store announces a change
+
+    void wordChanged();
+    void isSavedWordChanged();
+    void isBusyChanged();
+    void savedWordsChanged();
+    // saveOrDeleteWord found a user and is sending its request: the progress dialog opens.
+    void saveOrDeleteSending();
+
+private:
+    QCoro::Task<QJsonValue> preference(const char* key);
+    QCoro::Task<VocabSaveWordResult> postForStatus(QString path, OrderedJson fields);
+    void setBusy(bool busy);
+
+    PreferenceStore* m_preferences;
+    QString m_base;
+    QString m_word;
+    bool m_isSavedWord = false;
+    bool m_isBusy = false;
+    QList<VocabList> m_savedWords;
 };
 
 } // namespace kobalin

@@ -5,6 +5,7 @@
 #include "platform/LinkLauncher.h"
 #include "platform/Plugin.h"
 #include "platform/PreferenceStore.h"
+#include "platform/TextToSpeech.h"
 #include "platform/WindowManager.h"
 
 #include <QMap>
@@ -38,6 +39,20 @@ public:
     bool answerCanLaunch = true;
     QList<QUrl> asked;
     QList<QUrl> launched;
+};
+
+// Records every call in order, as "volume 10", "pitch 1", "rate 0.55", "language en-US", "speak apple", "stop".
+class FakeTextToSpeech : public Plugin, public TextToSpeech {
+public:
+    FakeTextToSpeech() : Plugin(QStringLiteral("fake speech")) {}
+    void setVolume(double volume) override { calls << QStringLiteral("volume ") + QString::number(volume); }
+    void setPitch(double pitch) override { calls << QStringLiteral("pitch ") + QString::number(pitch); }
+    void setLanguage(const QString& bcp47) override { calls << QStringLiteral("language ") + bcp47; }
+    void setRate(double rate) override { calls << QStringLiteral("rate ") + QString::number(rate); }
+    void speak(const QString& text) override { calls << QStringLiteral("speak ") + text; }
+    void stop() override { calls << QStringLiteral("stop"); }
+
+    QStringList calls;
 };
 
 class FakeCloudSdk : public Plugin, public CloudSdk {

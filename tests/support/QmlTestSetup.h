@@ -1,5 +1,5 @@
-// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences and link
-// opener in a plug-in registry, and `fakes` in QML to read and fill them.
+// The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences, link
+// opener and speech in a plug-in registry, and `fakes` in QML to read and fill them.
 #pragma once
 
 #include "FakePlugins.h"
@@ -18,13 +18,13 @@
 
 namespace kobalin::test {
 
-// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard;
-// and a way to put the attempt store into the state a case starts from.
+// What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard,
+// the speech calls; and a way to put the attempt store into the state a case starts from.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
-    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, QQmlEngine& engine)
-        : m_store(store), m_links(links), m_engine(engine) {}
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, FakeTextToSpeech& speech, QQmlEngine& engine)
+        : m_store(store), m_links(links), m_speech(speech), m_engine(engine) {}
 
     // Sets fields of TestAndQuizProvider, which QML itself may only read: testPart, testStatus, actionType,
     // onTimeStatus (enumeration values), sectionName, timeUse, expectedTime (texts).
@@ -59,6 +59,7 @@ public:
         m_store.operations.clear();
         m_links.asked.clear();
         m_links.launched.clear();
+        m_speech.calls.clear();
         QGuiApplication::clipboard()->clear();
     }
     Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
@@ -76,10 +77,12 @@ public:
         return links;
     }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE QStringList speechCalls() const { return m_speech.calls; }
 
 private:
     FakePreferences& m_store;
     FakeLinkLauncher& m_links;
+    FakeTextToSpeech& m_speech;
     QQmlEngine& m_engine;
 };
 
@@ -91,9 +94,11 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
         auto store = std::make_unique<FakePreferences>();
         auto links = std::make_unique<FakeLinkLauncher>();
-        m_fakes = std::make_unique<QmlFakes>(*store, *links, *engine);
+        auto speech = std::make_unique<FakeTextToSpeech>();
+        m_fakes = std::make_unique<QmlFakes>(*store, *links, *speech, *engine);
         m_registry.registerPlugin(std::move(store));
         m_registry.registerPlugin(std::move(links));
+        m_registry.registerPlugin(std::move(speech));
         m_registry.attachTo(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
     }

@@ -53,6 +53,8 @@ private slots:
     void listeningTestFromTheService();
     void readingTestFromTheService();
     void failingContentGivesNoPages();
+    void contentWithoutPagesSaysWhy_data();
+    void contentWithoutPagesSaysWhy();
 
 private:
     QString signIn();
@@ -172,6 +174,42 @@ void PracticeRequestsTest::failingContentGivesNoPages() {
     test::LogCapture log;
     QVERIFY(QCoro::waitFor(listening.getListeningTest("LC-Test-01")).isEmpty());
     QCOMPARE(log.lines, QStringList{"error status 500: down"});
+}
+
+void PracticeRequestsTest::contentWithoutPagesSaysWhy_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("failure");
+    const QByteArray noData = R"([{"user":"00112233445566778899aabbccddeeff","data":[]}])";
+    const QByteArray undecodable =
+        R"([{"user":"00112233445566778899aabbccddeeff","data":["AAAAAAAAAAAAAAAAAAAAAA=="]}])";
+    for (const bool listening : {false, true}) {
+        const char* section = listening ? "Listening" : "Reading";
+        QTest::addRow("%s, status 500", section) << listening << 500 << QByteArray("down") << "status 500: down";
+        const QString noPages = listening ? QStringLiteral("a Listening test needs 100 questions, got 0")
+                                          : TestContentRequest::noPagesFailure();
+        QTest::addRow("%s, no data", section) << listening << 200 << noData << noPages;
+        QTest::addRow("%s, nothing decrypts", section) << listening << 200 << undecodable << noPages;
+    }
+}
+
+void PracticeRequestsTest::contentWithoutPagesSaysWhy() {
+    QFETCH(bool, listening);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, failure);
+    test::RawHttpServer raw;
+    raw.respond(status, body, status == 200 ? "application/json" : "text/plain");
+    test::FakePreferences preferences;
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::LogCapture log;
+    const TestContent content = listening
+                                    ? QCoro::waitFor(GetListeningTest(&preferences, server).loadListeningTest("LC-1"))
+                                    : QCoro::waitFor(GetReadingTest(&preferences, server).loadReadingTest("RC-1"));
+    QVERIFY(content.sections.isEmpty());
+    QCOMPARE(content.failure, failure);
+    QVERIFY2(log.lines.contains("error " + content.failure), qPrintable(log.lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(PracticeRequestsTest)

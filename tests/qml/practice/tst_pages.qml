@@ -154,7 +154,10 @@ Item {
                 { tag: "translation after submitting", first: { imgURL1: "http://127.0.0.1:9/p.png", thaiImgURL1: "http://127.0.0.1:9/t.png" },
                   later: {}, status: TestStatus.TestStatus.justFinished, passage: true, translation: true },
                 { tag: "absent translation", first: { imgURL1: "http://127.0.0.1:9/p.png" }, later: {},
-                  status: TestStatus.TestStatus.onlySeeAnswer, passage: true, translation: false }
+                  status: TestStatus.TestStatus.onlySeeAnswer, passage: true, translation: false },
+                { tag: "pictures only after imgURL1", first: { imgURL2: "http://127.0.0.1:9/p2.png", imgURL3: "http://127.0.0.1:9/p3.png",
+                  thaiImgURL1: "http://127.0.0.1:9/t.png" }, later: {}, status: TestStatus.TestStatus.justFinished,
+                  passage: false, translation: false }
             ];
         }
         function test_readingPictureButtons(data) {

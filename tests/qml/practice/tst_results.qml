@@ -75,6 +75,15 @@ Item {
             compare(TestAndQuizProvider.currentPage, 0);
         }
 
+        function test_escapeGoesBackToTheAnswersToo() {
+            const page = scoreWith(TestPart.TestPart.reading, ActionType.ActionType.test,
+                                   UserOnTimeReading.UserOnTimeReading.notTimer, []);
+            TestAndQuizProvider.currentPage = 7;
+            page.forceActiveFocus();
+            keyClick(Qt.Key_Escape);
+            compare(TestAndQuizProvider.currentPage, 0);
+        }
+
         function test_breakdownCellsBySection_data() {
             return [
                 { tag: "Listening", part: TestPart.TestPart.listening, cells: 4, first: "1/6" },

@@ -290,5 +290,25 @@ Item {
             keyClick(Qt.Key_Return);
             waitForHome();
         }
+
+        function test_escapeLeavesTheSignInScreenLikeBack_data() {
+            return [
+                { tag: "Escape on the screen", focus: "" },
+                { tag: "Escape on ย้อนกลับ", focus: "back" }
+            ];
+        }
+        function test_escapeLeavesTheSignInScreenLikeBack(data) {
+            createApp({});
+            const shellBefore = Navigation.stack.currentItem;
+            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/session/LoginPage.qml"));
+            const page = waitForScreen("loginPage");
+            tryVerify(() => findChild(page, "countdown").visible);
+            if (data.focus)
+                findChild(page, data.focus).forceActiveFocus();
+            keyClick(Qt.Key_Escape);
+            waitForHome();
+            // Not the screen beneath brought back: the whole history was replaced by a new shell.
+            verify(Navigation.stack.currentItem !== shellBefore);
+        }
     }
 }

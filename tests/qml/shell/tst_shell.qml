@@ -60,8 +60,8 @@ Item {
         function test_cardsOpenTheirScreensOrStayDisabled() {
             const app = createApp();
             const cards = menuCards(app);
-            compare(cards.map(card => card.enabled), [true, true, false, false]);
-            mouseClick(cards[2]);
+            compare(cards.map(card => card.enabled), [true, true, true, false]);
+            mouseClick(cards[3]);
             compare(Navigation.stack.depth, 1);
             mouseClick(cards[0]);
             compare(Navigation.stack.depth, 2);

@@ -23,6 +23,8 @@ private slots:
     void webFailuresCarryTheWebLabel();
     void bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson();
     void unansweredRequestKeepsWaiting();
+    void requestEndsWithItsOwner();
+    void requestOfAnOwnerAlreadyGoneIsNotSent();
     void refusedConnectionIsAFailure();
 };
 
@@ -140,6 +142,31 @@ void ServiceClientTest::unansweredRequestKeepsWaiting() {
     QVERIFY(!pending.isReady());
     server.answerPending();
     QCOMPARE(QCoro::waitFor(pending), QString("success"));
+}
+
+void ServiceClientTest::requestEndsWithItsOwner() {
+    RawHttpServer server;
+    server.withhold();
+    auto owner = std::make_unique<QObject>();
+    auto pending = ServiceClient::post(server.url("/never"), OrderedJson(), RequestOwner(owner.get()));
+    QSignalSpy received(&server, &RawHttpServer::requestReceived);
+    QVERIFY(received.wait());
+    QVERIFY(!pending.isReady());
+    owner.reset();
+    const ServiceResponse response = QCoro::waitFor(pending);
+    QVERIFY(!response.ok);
+    QCOMPARE(response.failure, ServiceClient::cancelledFailure());
+}
+
+void ServiceClientTest::requestOfAnOwnerAlreadyGoneIsNotSent() {
+    RawHttpServer server;
+    auto owner = std::make_unique<QObject>();
+    const RequestOwner gone(owner.get());
+    owner.reset();
+    auto pending = ServiceClient::post(server.url("/x"), OrderedJson(), gone);
+    QVERIFY(pending.isReady()); // answered at once, without a connection
+    QCOMPARE(QCoro::waitFor(pending).failure, ServiceClient::cancelledFailure());
+    QCOMPARE(server.requests.size(), 0);
 }
 
 void ServiceClientTest::refusedConnectionIsAFailure() {

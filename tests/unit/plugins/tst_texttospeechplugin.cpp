@@ -45,6 +45,39 @@ private slots:
         speech.setRate(rate);
         QCOMPARE(speech.engine().rate(), applied);
     }
+
+    void clampsTheVolume_data() {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("applied");
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("loudest") << 1.0 << 1.0;
+        QTest::newRow("above the range") << 10.0 << 1.0;
+        QTest::newRow("below the range") << -0.5 << 0.0;
+    }
+    void clampsTheVolume() {
+        QFETCH(double, volume);
+        QFETCH(double, applied);
+        TextToSpeechPlugin speech;
+        speech.setVolume(volume);
+        QCOMPARE(speech.engine().volume(), applied);
+    }
+
+    void mapsThePitchMultiplier_data() {
+        QTest::addColumn<double>("multiplier");
+        QTest::addColumn<double>("applied");
+        QTest::newRow("the voice's own") << 1.0 << 0.0;
+        QTest::newRow("an octave down") << 0.5 << -1.0;
+        QTest::newRow("an octave up") << 2.0 << 1.0;
+        QTest::newRow("above the range") << 8.0 << 1.0;
+        QTest::newRow("zero") << 0.0 << -1.0;
+    }
+    void mapsThePitchMultiplier() {
+        QFETCH(double, multiplier);
+        QFETCH(double, applied);
+        TextToSpeechPlugin speech;
+        speech.setPitch(multiplier);
+        QCOMPARE(speech.engine().pitch(), applied);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextToSpeechPlugin)

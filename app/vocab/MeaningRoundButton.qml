@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Kobalin
+
+// A round button of the meaning screen: 70 × 70, dark grey-green, one white icon; `text` names it for screen
+// readers.
+VocabCardButton {
+    id: button
+
+    property string glyph
+
+    implicitWidth: 70
+    implicitHeight: 70
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.text: text
+    ToolTip.delay: 600
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.down ? Qt.darker(VocabPalette.roundButton, 1.3) : VocabPalette.roundButton
+        border.width: button.visualFocus ? 3 : 0
+        border.color: "#90caf9"
+    }
+    contentItem: Text {
+        text: button.glyph
+        font.family: Theme.iconFontFamily
+        font.pixelSize: 32
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,231 @@
+#include "vocab/VocabMeaningProvider.h"
+
+#include "KobalinSettings.h"
+#include "core/Log.h"
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "session/PreferenceKeys.h"
+#include "vocab/WebVocabRequest.h"
+
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace kobalin {
+
+namespace {
+QString outcomeName(SaveOrDeleteOutcome::Kind kind) {
+    switch (kind) {
+    case SaveOrDeleteOutcome::Kind::notSignedIn:
+        return u"notSignedIn"_s;
+    case SaveOrDeleteOutcome::Kind::success:
+        return u"success"_s;
+    case SaveOrDeleteOutcome::Kind::failure:
+        break;
+    }
+    return u"failure"_s;
+}
+} // namespace
+
+VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase, QObject* parent)
+    : QObject(parent), m_preferences(preferences),
+      m_base(webApiBase.isNull() ? WebVocabRequest::defaultBase() : std::move(webApiBase)) {}
+
+VocabMeaningProvider* VocabMeaningProvider::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new VocabMeaningProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+}
+
+QCoro::Task<QJsonValue> VocabMeaningProvider::preference(const char* key) {
+    if (!m_preferences)
+        co_return QJsonValue(QJsonValue::Null);
+    const std::optional<QString> value = co_await m_preferences->read(QString::fromLatin1(key));
+    if (!value)
+        co_return QJsonValue(QJsonValue::Null);
+    co_return QJsonValue(*value);
+}
+
+QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString webApiBase, QString word) {
+    co_return co_await WebVocabRequest::postForRecords<VocabMeaningModel>(
+        std::move(webApiBase), u"/api/app/get-meaning"_s, OrderedJson().add(u"word"_s, word));
+}
+
+QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString word) {
+    return getMeaning(m_base, std::move(word));
+}
+
+QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
+    const QJsonValue id = co_await preference(prefkey::userId);
+    const WebRecords answer = co_await WebVocabRequest::post(m_base, u"/api/app/saveword/get-saveword"_s,
+                                                             OrderedJson().add(u"id"_s, id.toString(u"null"_s)));
+    // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
+    const QList<VocabList> kept = m_savedWords;
+    if (!answer.ok())
+        co_return kept;
+    // The list is emptied once the answer has its outer shape, then refilled entry by entry.
+    m_savedWords.clear();
+    for (qsizetype i = 0; i < answer.records.size(); ++i) {
+        QString failure;
+        std::optional<VocabList> saved =
+            WebVocabRequest::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
+        if (!saved) {
+            WebVocabRequest::logFailure(failure);
+            break;
+        }
+        m_savedWords.append(*std::move(saved));
+    }
+    emit savedWordsChanged();
+    co_return QList<VocabList>(m_savedWords);
+}
+
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields) {
+    const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields));
+    VocabSaveWordResult result;
+    result.failure = answer.failure;
+    if (!answer.ok())
+        co_return result;
+    if (auto statuses = WebVocabRequest::readEach<VocabSaveWordStatus>(answer.records, &result.failure))
+        result.statuses = *std::move(statuses);
+    else
+        WebVocabRequest::logFailure(result.failure);
+    if (result.statuses.isEmpty() && result.failure.isEmpty()) {
+        result.failure = u"the answer carried no status"_s;
+        WebVocabRequest::logFailure(result.failure);
+    }
+    co_return result;
+}
+
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::saveWordCall() {
+    const QString word = m_word;
+    const QJsonValue id = co_await preference(prefkey::userId);
+    const QJsonValue displayName = co_await preference(prefkey::userName);
+    const QJsonValue picture = co_await preference(prefkey::userImage);
+    co_return co_await postForStatus(u"/api/app/word/save"_s, OrderedJson()
+                                                                  .add(u"word"_s, word)
+                                                                  .add(u"id"_s, id)
+                                                                  .add(u"displayName"_s, displayName)
+                                                                  .add(u"picture"_s, picture));
+}
+
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall() {
+    const QString word = m_word;
+    const QJsonValue id = co_await preference(prefkey::userId);
+    const VocabSaveWordResult result =
+        co_await postForStatus(u"/api/app/word/delete"_s, OrderedJson().add(u"word"_s, word).add(u"id"_s, id));
+    QStringList statuses;
+    for (const VocabSaveWordStatus& status : result.statuses)
+        statuses << status.status;
+    logLine(u"delete word "_s + word + u": "_s + (statuses.isEmpty() ? result.failure : statuses.join(u", ")));
+    co_return result;
+}
+
+QCoro::Task<SaveOrDeleteOutcome> VocabMeaningProvider::saveOrDelete(std::function<void()> sending) {
+    const QJsonValue id = co_await preference(prefkey::userId);
+    if (id.isNull())
+        co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::notSignedIn, QString()};
+    if (sending)
+        sending();
+    setBusy(true);
+    const bool deleting = m_isSavedWord;
+    VocabSaveWordResult result;
+    if (deleting)
+        result = co_await deleteWordCall();
+    else
+        result = co_await saveWordCall();
+    if (deleting && result.succeeded()) {
+        co_await getSaveWord();
+        notifyListeners();
+    }
+    setBusy(false);
+    if (!result.succeeded())
+        co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::failure, result.shownStatus()};
+    co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::success, result.shownStatus()};
+}
+
+QCoro::Task<bool> VocabMeaningProvider::closeSuccess() {
+    if (!m_isSavedWord)
+        co_return false;
+    co_await getSaveWord();
+    co_return true;
+}
+
+QString VocabMeaningProvider::webTranslatorLink(const QString& word) {
+    return QString::fromUtf8(settings::webTranslatorUrl) + u"/?sl=en&tl=th&text="_s +
+           QString::fromLatin1(QUrl::toPercentEncoding(word)) + u"&op=translate"_s;
+}
+
+QCoro::Task<QString> VocabMeaningProvider::savedWordsPageLink() {
+    const QJsonValue id = co_await preference(prefkey::userId);
+    co_return m_base + u"/saveword/"_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString(u"null"_s)));
+}
+
+QString VocabMeaningProvider::vocabChatUrl() {
+    return QString::fromUtf8(settings::vocabChatUrl);
+}
+
+QCoro::QmlTask VocabMeaningProvider::meaning(const QString& word) {
+    return [](VocabMeaningProvider* self, QString lookedUp) -> QCoro::Task<QVariantList> {
+        co_return meaningsForQml(co_await self->getMeaning(lookedUp));
+    }(this, word);
+}
+
+QCoro::QmlTask VocabMeaningProvider::fetchSavedWords() {
+    return [](VocabMeaningProvider* self) -> QCoro::Task<QStringList> {
+        co_return wordsOf(co_await self->getSaveWord());
+    }(this);
+}
+
+QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord() {
+    return [](VocabMeaningProvider* self) -> QCoro::Task<QVariantMap> {
+        const SaveOrDeleteOutcome outcome = co_await self->saveOrDelete([self] { emit self->saveOrDeleteSending(); });
+        co_return QVariantMap{{u"outcome"_s, outcomeName(outcome.kind)}, {u"status"_s, outcome.status}};
+    }(this);
+}
+
+QCoro::QmlTask VocabMeaningProvider::closeSuccessDialog() {
+    return closeSuccess();
+}
+
+QCoro::QmlTask VocabMeaningProvider::fetchSavedWordsPageLink() {
+    return savedWordsPageLink();
+}
+
+void VocabMeaningProvider::open(const QString& word, bool fromSavedWords) {
+    setWord(word);
+    setIsSavedWord(fromSavedWords);
+}
+
+void VocabMeaningProvider::openFromPassage(const QString& word) {
+    logLine(u"click"_s);
+    open(word, false);
+}
+
+void VocabMeaningProvider::notifyListeners() {
+    emit changed();
+}
+
+void VocabMeaningProvider::setWord(const QString& word) {
+    if (m_word == word)
+        return;
+    m_word = word;
+    emit wordChanged();
+}
+
+void VocabMeaningProvider::setIsSavedWord(bool saved) {
+    if (m_isSavedWord == saved)
+        return;
+    m_isSavedWord = saved;
+    emit isSavedWordChanged();
+}
+
+void VocabMeaningProvider::setBusy(bool busy) {
+    if (m_isBusy == busy)
+        return;
+    m_isBusy = busy;
+    emit isBusyChanged();
+}
+
+} // namespace kobalin

@@ -1,0 +1,573 @@
+#!/usr/bin/python3
+"""The main paths through the real Kobalin window, driven the way a screen reader drives it (AT-SPI).
+
+CTest runs one case at a time (tests/e2e/paths/CMakeLists.txt), inside a private D-Bus session with an unlocked
+throw-away keyring:
+
+    dbus-run-session -- sh scripts/with-test-keyring /usr/bin/python3 main_paths.py CASE \
+        --host HOST --service SERVICE --port PORT --out DIR
+
+A case starts its own virtual display, accessibility bus, reference service (on PORT, the port the build's
+addresses point at) and application, walks through its steps and stops everything again. A step that fails says
+which step it was, why, and where the screenshot of the window at that moment and the two logs are.
+
+Adding a path: write `def case_<name>(ui):` from the steps of `Ui` (and the shared walks such as `sign_in`),
+add it to CASES, and add its name to the list in CMakeLists.txt.
+"""
+
+import argparse
+import contextlib
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import warnings
+
+# Debian's AT-SPI bindings (python3-pyatspi brings them), reached through /usr/bin/python3.
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio  # noqa: E402
+
+# Atspi 2.46 marks the action-name call deprecated without offering another in its Python bindings.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+STEP_TIMEOUT = 15  # seconds a step waits for the window to reach the state it expects
+CONTROL_ROLES = ("push button", "link", "page tab", "list item", "radio button", "check box", "toggle button")
+
+
+class StepFailed(Exception):
+    pass
+
+
+class Session:
+    """The processes of one case: Xvfb, the accessibility bus, the reference service and the application."""
+
+    def __init__(self, args, case_name, service_args):
+        self.args = args
+        self.case_name = case_name
+        self.service_args = service_args
+        self.work = tempfile.mkdtemp(prefix="kobalin-e2e-")
+        self.out = os.path.abspath(args.out)
+        os.makedirs(self.out, exist_ok=True)
+        self.service_log = os.path.join(self.out, case_name + "-service.log")
+        self.app_log = os.path.join(self.out, case_name + "-app.log")
+        self.processes = []
+        self.display = None
+        self.app = None
+
+    def start(self):
+        self.display = self._start_display()
+        self._start_accessibility_bus()
+        self._start_service()
+        self.app = self._spawn(
+            [self.args.host],
+            log=self.app_log,
+            env={
+                "DISPLAY": self.display,
+                "HOME": self.work,
+                "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
+                "QT_QPA_PLATFORM": "xcb",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_MEDIA_BACKEND": "ffmpeg",
+            },
+        )
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def screenshot(self, name):
+        """The whole display as a PNG under the output folder; its path, or None before the display exists."""
+        if not self.display:
+            return None
+        path = os.path.join(self.out, name + ".png")
+        subprocess.run(["import", "-display", self.display, "-window", "root", path],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        return path
+
+    def app_log_has(self, line):
+        with open(self.app_log) as log:
+            return any(entry.rstrip("\n") == line for entry in log)
+
+    def requests_to(self, path_part):
+        """How many requests the service has answered on a path holding `path_part` (from its log)."""
+        with open(self.service_log) as log:
+            return sum(1 for line in log if line.startswith("POST ") and path_part in line)
+
+    def _spawn(self, command, log=None, env=None, **kwargs):
+        environment = dict(os.environ)
+        environment.update(env or {})
+        output = open(log, "w") if log else subprocess.DEVNULL
+        process = subprocess.Popen(command, env=environment, stdout=output, stderr=subprocess.STDOUT,
+                                   start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_display(self):
+        # Xvfb picks a free display number itself and writes it to the pipe: no clash with other displays.
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise StepFailed("Xvfb did not start")
+        return ":" + number
+
+    def _start_accessibility_bus(self):
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env={"DISPLAY": self.display})
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < deadline:
+            try:
+                session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                                  Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+                return
+            except gi.repository.GLib.Error:
+                time.sleep(0.1)
+        raise StepFailed("the accessibility bus did not start (is at-spi2-core installed?)")
+
+    def _start_service(self):
+        port = self.args.port
+        probe = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)  # as the service binds: closed sockets don't count
+        try:
+            probe.bind(("127.0.0.1", port))
+        except OSError:
+            raise StepFailed(
+                f"port {port} on 127.0.0.1 is in use by another program. The application's addresses are fixed at "
+                f"build time (KOBALIN_SERVICE_PORT={port}), so this test needs that port for its reference service: "
+                f"stop the program using it (scripts/run, scripts/screenshot, another test run), or configure this "
+                f"build with another port (cmake --preset default -DKOBALIN_SERVICE_PORT=<free port>).")
+        finally:
+            probe.close()
+        service = self._spawn([self.args.service, "--port", str(port), "--auto-pair", "--auto-pair-delay", "2500",
+                               "--database", ":memory:"] + self.service_args, log=self.service_log)
+        deadline = time.monotonic() + 60  # the first start on a machine renders the sample pictures
+        while time.monotonic() < deadline:
+            with open(self.service_log) as log:
+                if "listening on" in log.read():
+                    return
+            if service.poll() is not None:
+                raise StepFailed(f"the reference service ended at start (exit {service.returncode}); "
+                                 f"see {self.service_log}")
+            time.sleep(0.1)
+        raise StepFailed(f"the reference service did not start listening; see {self.service_log}")
+
+
+class Ui:
+    """Steps on the application's window, through the accessibility bus and the keyboard."""
+
+    def __init__(self, session):
+        self.session = session
+        self.started = time.monotonic()
+        self.current_step = "start"
+        self.root = None
+
+    # --- reporting ---------------------------------------------------------------------------------------
+
+    @contextlib.contextmanager
+    def step(self, title):
+        """One named step: printed as it starts; on failure, the screenshot and logs are named."""
+        self.current_step = title
+        print(f"[{time.monotonic() - self.started:5.1f}s] {title}", flush=True)
+        yield
+
+    def fail(self, why):
+        raise StepFailed(why)
+
+    # --- finding -----------------------------------------------------------------------------------------
+
+    def attach(self):
+        """Waits for the application on the accessibility bus."""
+        pid = self.session.app.pid
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if self.session.app.poll() is not None:
+                self.fail(f"the application ended at start (exit {self.session.app.returncode})")
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == pid:
+                    self.root = app
+                    return
+            time.sleep(0.2)
+        self.fail("the application never appeared on the accessibility bus")
+
+    @staticmethod
+    def _showing(accessible):
+        states = accessible.get_state_set()
+        return states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE)
+
+    def _all_showing(self, fresh=False, under=None):
+        """Every object of the window (or under `under`) that is on screen, in the order of the tree (reading
+        order). The bindings remember what they were told and follow the window's change events; `fresh` asks
+        everything again (slower), for a state that must be current."""
+        top = under or self.root
+        if fresh:
+            top.clear_cache()
+        found = []
+        pending = [top]
+        while pending:
+            accessible = pending.pop(0)
+            try:
+                count = accessible.get_child_count()
+                children = [accessible.get_child_at_index(i) for i in range(count)]
+            except gi.repository.GLib.Error:
+                continue
+            shown = []
+            for child in children:
+                try:
+                    if child is not None and self._showing(child):
+                        shown.append(child)
+                except gi.repository.GLib.Error:
+                    pass
+            found.extend(shown)
+            pending[0:0] = shown
+        return found
+
+    @staticmethod
+    def _matches(accessible, name, role):
+        try:
+            actual = accessible.get_name() or ""
+            if isinstance(name, re.Pattern):
+                if not name.fullmatch(actual):
+                    return False
+            elif actual != name:
+                return False
+            return role is None or accessible.get_role_name() == role
+        except gi.repository.GLib.Error:
+            return False
+
+    def find_all(self, name, role=None, fresh=False):
+        return [a for a in self._all_showing(fresh) if self._matches(a, name, role)]
+
+    def find(self, name, role=None, timeout=STEP_TIMEOUT):
+        """The first object on screen named `name` (a text, or a compiled pattern) with `role` (an AT-SPI role
+        name such as "push button", "heading", "label", "link", "page tab"), waiting for it."""
+        deadline = time.monotonic() + timeout
+        fresh = False
+        while True:
+            found = self.find_all(name, role, fresh)
+            if found:
+                return found[0]
+            if time.monotonic() > deadline:
+                self.fail(f"nothing named {describe(name)}{' with the role ' + role if role else ''} on screen")
+            fresh = not fresh  # every other look asks the window afresh
+            time.sleep(0.1)
+
+    def wait_gone(self, name, role=None, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while self.find_all(name, role, fresh=True):
+            if time.monotonic() > deadline:
+                self.fail(f"{describe(name)} is still on screen")
+            time.sleep(0.1)
+
+    def until(self, condition, why, timeout=STEP_TIMEOUT):
+        """Waits for `condition()` to hold; fails with `why` when it never does."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(why)
+            time.sleep(0.1)
+
+    def wait_for_screen(self, name, role="heading"):
+        """Waits until the screen whose heading (or other unique object) is `name` is in front."""
+        return self.find(name, role)
+
+    def absent(self, name, role=None):
+        if self.find_all(name, role, fresh=True):
+            self.fail(f"{describe(name)} is on screen and should not be")
+
+    def check_controls(self):
+        """Every control on screen has an accessible name, and each one that is enabled offers exactly one
+        "Press" action (a screen reader presses it with that)."""
+        problems = []
+        for accessible in self._all_showing(fresh=True):
+            if not is_control(accessible):
+                continue
+            role, name = accessible.get_role_name(), accessible.get_name()
+            if not name:
+                problems.append(f"a {role} without a name")
+            if accessible.get_state_set().contains(Atspi.StateType.ENABLED):
+                presses = actions_of(accessible).count("Press")
+                if presses != 1:
+                    problems.append(f"{describe(name)} ({role}) offers {presses} press actions")
+        if problems:
+            self.fail("; ".join(problems))
+
+    def screen_outline(self):
+        """What is on screen, one object a line (role, name, actions), for a failure report."""
+        lines = []
+        for accessible in self._all_showing():
+            try:
+                name, role = accessible.get_name(), accessible.get_role_name()
+                if name or role in CONTROL_ROLES:
+                    lines.append(f"    {role}: {describe(name)} {actions_of(accessible) or ''}".rstrip())
+            except gi.repository.GLib.Error:
+                pass
+        return "\n".join(lines)
+
+    def focused(self, fresh=True):
+        """What has the keyboard: the deepest focused object (the screens and groups around it count as focused
+        too, and come before it in the tree's order)."""
+        holders = [a for a in self._all_showing(fresh) if a.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        return holders[-1] if holders else None
+
+    # --- acting ------------------------------------------------------------------------------------------
+
+    def press(self, name, role="push button"):
+        """Presses a control through its accessible "Press" action, as a screen reader does."""
+        accessible = self.find(name, role)
+        names = actions_of(accessible)
+        presses = [i for i, n in enumerate(names) if n == "Press"]
+        if len(presses) != 1:
+            self.fail(f"{describe(name)} should offer one press action, offers {names}")
+        if not Atspi.Action.do_action(accessible, presses[0]):
+            self.fail(f"pressing {describe(name)} was refused")
+        return accessible
+
+    def _xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], check=True, env=dict(os.environ, DISPLAY=self.session.display))
+
+    def point_at_window(self):
+        """Rests the pointer on the window's top edge: without a window manager the keyboard follows the pointer."""
+        self._xdotool("mousemove", "1270", "5")
+
+    def key(self, *keys):
+        """Types keys on the window (xdotool names: Tab, shift+Tab, Escape, Return, a, 1)."""
+        for key in keys:
+            self._xdotool("key", "--clearmodifiers", key)
+            time.sleep(0.15)
+
+    def tab_to(self, name, role=None, limit=60):
+        """Presses Tab until the control named `name` has the keyboard focus."""
+        for _ in range(limit):
+            # The bindings follow the window's focus events; what they report is checked afresh once found.
+            focused = self.focused(fresh=False)
+            if focused is not None and self._matches(focused, name, role):
+                focused = self.focused()
+                if focused is not None and self._matches(focused, name, role):
+                    return focused
+            self.key("Tab")
+        self.fail(f"Tab never reached {describe(name)}")
+
+    def text_of(self, pattern, role=None):
+        """The name of the first object on screen whose name matches `pattern`."""
+        return self.find(re.compile(pattern), role).get_name()
+
+
+def actions_of(accessible):
+    if "Action" not in accessible.get_interfaces():
+        return []
+    return [Atspi.Action.get_action_name(accessible, i) for i in range(Atspi.Action.get_n_actions(accessible))]
+
+
+def is_control(accessible):
+    role = accessible.get_role_name()
+    if role == "page tab":  # a tab of a tab bar; a screen (a Qt Quick Page) has this role too
+        parent = accessible.get_parent()
+        return parent is not None and parent.get_role_name() == "page tab list"
+    return role in CONTROL_ROLES
+
+
+def describe(name):
+    return f"/{name.pattern}/" if isinstance(name, re.Pattern) else f'"{name}"'
+
+
+# --- walks shared by the cases ------------------------------------------------------------------------------
+
+HOME = "Kobalin โทอิค"
+
+
+def start(ui):
+    with ui.step("the application opens on Home"):
+        ui.attach()
+        ui.wait_for_screen(HOME)
+        ui.point_at_window()
+        ui.check_controls()
+
+
+def sign_in(ui):
+    with ui.step("open the sign-in screen from Profile"):
+        ui.press("Profile", role="page tab")
+        ui.press("เข้าสู่ระบบ")
+        ui.find("ย้อนกลับ")
+        ui.check_controls()
+    with ui.step("the phone pairs (the service pairs its demo user) and Kobalin returns Home"):
+        ui.wait_gone("ย้อนกลับ", timeout=20)
+        ui.wait_for_screen(HOME)
+
+
+def open_first_test(ui, section):
+    with ui.step(f"open the {section} catalogue"):
+        ui.press("ข้อสอบ")
+        ui.wait_for_screen("ข้อสอบโทอิค")
+        ui.check_controls()
+        ui.press(section)
+        ui.wait_for_screen(f"{section} Test")
+        ui.find(re.compile(".+"), role="push button")  # a test card: the catalogue has arrived
+        ui.check_controls()
+    with ui.step("open the first test and take it in one go"):
+        tests = ui.find("Tests", role="list")
+        first = next((tests.get_child_at_index(i) for i in range(tests.get_child_count())
+                      if ui._showing(tests.get_child_at_index(i))), None)
+        if first is None:
+            ui.fail("the catalogue lists no test")
+        ui.press(first.get_name())
+        ui.find("เริ่มทำข้อสอบ", role="push button")
+        ui.check_controls()
+        ui.press("เริ่มทำข้อสอบ")
+        ui.find("ทำทีเดียว 100 ข้อ", role="push button")
+        ui.check_controls()
+        ui.press("ทำทีเดียว 100 ข้อ")
+
+
+def back_home_with_escape(ui, leaving, screens):
+    """Presses Escape once per entry of `screens`, each a (name, role) of what that Escape brings to the front;
+    `leaving` names what marks the screen in front at the start. Each Escape must also take away what marked the
+    screen (or dialog) before it."""
+    for name, role in screens:
+        with ui.step(f"Escape: {leaving[0]} gives way to {name}"):
+            ui.key("Escape")
+            ui.wait_gone(*leaving)
+            ui.find(name, role)
+        leaving = (name, role)
+
+
+# --- cases --------------------------------------------------------------------------------------------------
+
+
+def case_reading_test(ui):
+    """Sign in, answer three Reading questions with the keyboard, submit, read the score, Escape back Home."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("answer questions 1-3 with the keyboard"):
+        ui.find("Question 1")
+        ui.check_controls()
+        for number, key in ((1, "a"), (2, "b"), (3, "c")):
+            ui.tab_to(f"Question {number}")
+            ui.key(key)
+            letter = key.upper()
+            question = ui.focused()
+            chosen = [a for a in ui._all_showing(fresh=True, under=question)
+                      if a.get_state_set().contains(Atspi.StateType.CHECKED)]
+            if len(chosen) != 1 or not chosen[0].get_name().startswith(letter + ". "):
+                ui.fail(f"Question {number}: expected choice {letter} checked, found "
+                        f"{[c.get_name() for c in chosen]}")
+    with ui.step("submit with the accessible press action"):
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        ui.check_controls()
+    with ui.step("read the score by its accessible name"):
+        correct = int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
+        score = int(ui.find(re.compile(r"\d+"), role="label").get_name())
+        if not 0 <= correct <= 3:
+            ui.fail(f"{correct} correct answers out of the 3 given")
+        if (correct == 0) != (score == 0) or score > 495:
+            ui.fail(f"a Reading score of {score} for {correct} correct answers")
+        print(f"        score {score}, {correct} correct", flush=True)
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),                   # the pages of the finished attempt, with their answers
+        ("ทำทีเดียว 100 ข้อ", "push button"),     # the detail page shows its method dialog again
+        ("เริ่มทำข้อสอบ", "push button"),         # the dialog closed: the detail page
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+
+
+def case_failures_say_so(ui):
+    """The service fails: the Reading content comes back cut short, and the Listening catalogue never answers.
+    The test screen says what happened and offers neither clock nor submit; leaving a screen that waits cancels
+    its request."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("the failure shows, with no way to time or submit an empty attempt"):
+        ui.wait_for_screen("โหลดข้อสอบไม่สำเร็จ")
+        ui.find(re.compile("invalid JSON.*"), role="label")  # what went wrong, in the service client's words
+        ui.absent("submit")
+        # Qt 6.4 reports every control as enabled over AT-SPI, so the clock button is pressed: nothing may start.
+        ui.press("Start")
+        time.sleep(1)
+        ui.absent("เริ่มทำข้อสอบ", role="dialog")
+    with ui.step("ลองอีกครั้ง asks again, and fails again the same way"):
+        asked = ui.session.requests_to("get-reading-test")
+        ui.press("ลองอีกครั้ง")
+        ui.until(lambda: ui.session.requests_to("get-reading-test") == asked + 1, "the content was not asked again")
+        ui.wait_for_screen("โหลดข้อสอบไม่สำเร็จ")
+        ui.absent("submit")
+    back_home_with_escape(ui, ("โหลดข้อสอบไม่สำเร็จ", "heading"), [
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("เริ่มทำข้อสอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+    ])
+    with ui.step("the Listening catalogue waits; Escape leaves it and cancels its request"):
+        ui.press("Listening")
+        ui.wait_for_screen("Listening Test")
+        ui.find("Loading")
+        ui.until(lambda: ui.session.requests_to("test-title/Listening") == 1, "the catalogue was never asked")
+        ui.key("Escape")
+        ui.wait_for_screen("ข้อสอบโทอิค")
+        ui.until(lambda: ui.session.app_log_has("error cancelled: the screen that asked has closed"),
+                 "the catalogue request went on after its screen closed")
+    back_home_with_escape(ui, ("ข้อสอบโทอิค", "heading"), [(HOME, "heading")])
+
+
+CASES = {
+    "reading_test": (case_reading_test, []),
+    "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
+                                               "--fault", "test-title/Listening=hang"]),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--host", required=True, help="the application, kobalin_for_all_screens")
+    parser.add_argument("--service", required=True, help="kobalin-reference-service")
+    parser.add_argument("--port", required=True, type=int, help="the build's KOBALIN_SERVICE_PORT")
+    parser.add_argument("--out", required=True, help="where screenshots and logs go")
+    args = parser.parse_args()
+
+    case, service_args = CASES[args.case]
+    session = Session(args, args.case, service_args)
+    ui = Ui(session)
+    try:
+        session.start()
+        case(ui)
+    except Exception as failure:  # a failed step, or the bus failing under it: reported the same way
+        if not isinstance(failure, StepFailed):
+            traceback.print_exc()
+        shot = session.screenshot(f"{args.case}-failed")
+        print(f"FAILED at step: {ui.current_step}\n  why: {failure}\n  screenshot: {shot}\n"
+              f"  application log: {session.app_log}\n  service log: {session.service_log}", flush=True)
+        if ui.root is not None:
+            print("  on screen:\n" + ui.screen_outline(), flush=True)
+        return 1
+    finally:
+        session.stop()
+    print(f"passed in {time.monotonic() - ui.started:.1f}s", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
