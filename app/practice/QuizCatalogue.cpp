@@ -28,7 +28,7 @@ QCoro::Task<QList<FinishQuizModel>> QuizCatalogue::getFinishQuiz() {
     co_return co_await records.getQuizAnswerFromCloud(m_store->selectedQuizPart());
 }
 
-QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData() {
+QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData(RequestOwner owner) {
     const QString part = m_store->selectedQuizPart();
     m_store->setQuizTitles({});
     m_store->setFinishedQuizzes({});
@@ -36,7 +36,7 @@ QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData() {
     const QList<FinishQuizModel> finished = co_await getFinishQuiz();
     m_store->setFinishedQuizzes(finished);
     GetQuiz catalogue(m_preferences, m_server);
-    const QList<TitlePageDataModel> titles = co_await catalogue.getQuizTitle(part);
+    const QList<TitlePageDataModel> titles = co_await catalogue.getQuizTitle(part, std::move(owner));
     m_store->setQuizTitles(titles);
 
     QStringList leftOut;
@@ -46,13 +46,13 @@ QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData() {
     co_return quizzes;
 }
 
-QCoro::QmlTask QuizCatalogue::fetch() {
-    return [](QuizCatalogue* self) -> QCoro::Task<QVariantList> {
+QCoro::QmlTask QuizCatalogue::fetch(QObject* owner) {
+    return [](QuizCatalogue* self, RequestOwner waiting) -> QCoro::Task<QVariantList> {
         QVariantList quizzes;
-        for (const TitlePageDataModel& quiz : co_await self->getQuizData())
+        for (const TitlePageDataModel& quiz : co_await self->getQuizData(std::move(waiting)))
             quizzes.append(quizForQml(quiz));
         co_return quizzes;
-    }(this);
+    }(this, RequestOwner(owner));
 }
 
 void QuizCatalogue::refresh() {

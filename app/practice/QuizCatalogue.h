@@ -6,6 +6,7 @@
 #include "content/FinishQuizModel.h"
 #include "content/TitlePageDataModel.h"
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -35,10 +36,11 @@ public:
     QCoro::Task<QList<FinishQuizModel>> getFinishQuiz();
     // Empties the store's quizTitles and finishedQuizzes, fills finishedQuizzes, then quizTitles with the
     // catalogue of selectedQuizPart, and returns the quizzes to take in quiz order. An entry without "quizNumber",
-    // "testSection" or "quizLink" is left out of the result with one log line.
-    QCoro::Task<QList<TitlePageDataModel>> getQuizData();
-    // For QML: the quizzes to take as plain objects.
-    Q_INVOKABLE QCoro::QmlTask fetch();
+    // "testSection" or "quizLink" is left out of the result with one log line. The catalogue request ends when
+    // `owner` goes.
+    QCoro::Task<QList<TitlePageDataModel>> getQuizData(RequestOwner owner = {});
+    // For QML: the quizzes to take as plain objects; `owner` is the view that waits for them.
+    Q_INVOKABLE QCoro::QmlTask fetch(QObject* owner = nullptr);
 
     // After the learner's quizzes of the part changed: the list is fetched again (not awaited) and the store
     // announces a change, so that the quiz list rebuilds.

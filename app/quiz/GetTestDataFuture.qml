@@ -12,7 +12,7 @@ AwaitView {
 
     readonly property bool failed: ready && result.failure !== undefined
 
-    start: () => QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done)
+    start: owner => QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner)
 
     Connections {
         target: RecordAnswerProvider

@@ -1,5 +1,6 @@
 #include "quiz/QuizActions.h"
 
+#include "core/ServiceClient.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/GetQuiz.h"
@@ -69,12 +70,12 @@ void QuizActions::readQuizAnswers() {
     m_store->clearUserAnswer();
 }
 
-QCoro::QmlTask QuizActions::fetchPartQuiz(const QString& quizLink) {
-    return [](QuizActions* self, QString link, TestPart section) -> QCoro::Task<QVariantMap> {
+QCoro::QmlTask QuizActions::fetchPartQuiz(const QString& quizLink, QObject* owner) {
+    return [](QuizActions* self, QString link, TestPart section, RequestOwner waiting) -> QCoro::Task<QVariantMap> {
         GetQuiz request(self->m_preferences, self->m_server);
-        const QList<quizrules::Section> sections = co_await request.getQuiz(link, section);
+        const QList<quizrules::Section> sections = co_await request.getQuiz(link, section, std::move(waiting));
         co_return quizrules::runnerInput(sections, quizrules::partQuizClips(sections));
-    }(this, quizLink, m_store->testPart());
+    }(this, quizLink, m_store->testPart(), RequestOwner(owner));
 }
 
 QVariantList QuizActions::finishedQuizCards() const {
@@ -129,16 +130,18 @@ void QuizActions::startQuizFromTest(const QString& quizTitle) {
     m_store->setQuizFromTestId(quizTitle);
 }
 
-QCoro::QmlTask QuizActions::fetchQuizFromTest(const QString& detailsLink, bool done) {
-    return [](QuizActions* self, QString link, bool showDone, TestPart section) -> QCoro::Task<QVariantMap> {
-        const QuizFromTestResult result = co_await self->m_quizFromTest->getTestFromQuizData(link, showDone, section);
+QCoro::QmlTask QuizActions::fetchQuizFromTest(const QString& detailsLink, bool done, QObject* owner) {
+    return [](QuizActions* self, QString link, bool showDone, TestPart section,
+              RequestOwner waiting) -> QCoro::Task<QVariantMap> {
+        const QuizFromTestResult result =
+            co_await self->m_quizFromTest->getTestFromQuizData(link, showDone, section, std::move(waiting));
         if (!result.ok())
             co_return QVariantMap{{QStringLiteral("failure"), result.failure}};
         const QList<FinishQuizModel> records =
             self->m_records ? self->m_records->quizFromTestRecords() : QList<FinishQuizModel>();
         co_return QVariantMap{
             {QStringLiteral("cards"), quizrules::quizFromTestCards(result.sections, records, showDone)}};
-    }(this, detailsLink, done, m_store->testPart());
+    }(this, detailsLink, done, m_store->testPart(), RequestOwner(owner));
 }
 
 } // namespace kobalin

@@ -56,7 +56,8 @@ public:
     Q_INVOKABLE void readQuizAnswers();
     // The content of a part quiz for the runner, fetched for the store's section (which also stores the quiz's
     // identifier under "testId"): {"sections", "secondsAllowed", "links"}; "sections" is empty when nothing came.
-    Q_INVOKABLE QCoro::QmlTask fetchPartQuiz(const QString& quizLink);
+    // The request ends when `owner` (the waiting view) goes.
+    Q_INVOKABLE QCoro::QmlTask fetchPartQuiz(const QString& quizLink, QObject* owner = nullptr);
 
     QVariantList finishedQuizCards() const;
     // Reading the answers of the finished quiz `id` with the learner's recorded choices: the quiz to open (as the
@@ -75,8 +76,9 @@ public:
     // The cards of a quiz-from-test grid, for the store's section: {"failure": text} when the test cannot be cut
     // into quizzes, else {"cards": [...]}. Not done: one card per section not taken, {"title", "input"}. Done: one
     // card per record of the test, {"title" (the record's id), "correct", "input"}, "input" undefined when none of
-    // the done sections carries the record's title. "input" is what the runner is given.
-    Q_INVOKABLE QCoro::QmlTask fetchQuizFromTest(const QString& detailsLink, bool done);
+    // the done sections carries the record's title. "input" is what the runner is given. The test's request ends
+    // when `owner` (the waiting view) goes.
+    Q_INVOKABLE QCoro::QmlTask fetchQuizFromTest(const QString& detailsLink, bool done, QObject* owner = nullptr);
 
 signals:
     void finishedQuizCardsChanged();

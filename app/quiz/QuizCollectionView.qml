@@ -17,7 +17,7 @@ HomeCollectionView {
     function openPart(partTitle) {
         QuizActions.choosePart(partTitle);
         const loading = CheckUserService.showLoading(parts);
-        CheckUserService.getUserId().then(check => {
+        CheckUserService.getUserId(parts).then(check => {
             const next = check.allowed ? () => Navigation.push(quizTitleList, { partTitle: partTitle })
                                        : () => CheckUserService.showLoginDialog(parts, check.reason);
             if (loading)

@@ -23,7 +23,7 @@ Page {
         readonly property bool empty: ready && result.sections.length === 0
 
         anchors.fill: parent
-        start: () => QuizActions.fetchPartQuiz(page.quiz.quizLink)
+        start: owner => QuizActions.fetchPartQuiz(page.quiz.quizLink, owner)
         // The content is read here, not through `empty`, whose binding may not have followed `ready` yet.
         onReadyChanged: {
             if (ready && result.sections.length > 0)

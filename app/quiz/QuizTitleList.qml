@@ -34,9 +34,9 @@ Page {
 
         anchors.fill: parent
         // The part is made the one in use before every fetch: the fetch asks for the store's part.
-        start: () => {
+        start: owner => {
             QuizActions.openPartList(page.partTitle);
-            return QuizCatalogue.fetch();
+            return QuizCatalogue.fetch(owner);
         }
 
         QuizTitleCollectionView {

@@ -5,6 +5,7 @@
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
+#include "core/ServiceClient.h"
 #include "practice/AttemptSubmission.h"
 #include "practice/GetQuiz.h"
 #include "practice/QuizCatalogue.h"
@@ -79,6 +80,7 @@ private slots:
     void contentRequestStoresTheQuizFirst_data();
     void contentRequestStoresTheQuizFirst();
     void failedContentRequestIsEmpty();
+    void quizRequestsEndWithTheViewThatWaits();
 };
 
 void QuizActionsTest::choosingAPart_data() {
@@ -303,6 +305,34 @@ void QuizActionsTest::failedContentRequestIsEmpty() {
     QVERIFY(QCoro::waitFor(request.getQuiz("LC-Quiz-P2-1", TestPart::listening)).isEmpty());
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(log.lines.first().startsWith("error "));
+}
+
+// A quiz that is still coming when its screen closes ends empty; a part list whose screen has gone while the
+// finished quizzes were asked for does not ask for the catalogue.
+void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    test::FakePreferences preferences;
+    GetQuiz request(&preferences, serverOf(raw));
+    auto quizView = std::make_unique<QObject>();
+    test::LogCapture log;
+    auto quiz = request.getQuiz("RC-Quiz-P5-1", TestPart::reading, RequestOwner(quizView.get()));
+    QTRY_COMPARE(raw.requests.size(), 1);
+    quizView.reset();
+    QVERIFY(QCoro::waitFor(quiz).isEmpty());
+    QCOMPARE(log.lines, QStringList{"error " + ServiceClient::cancelledFailure()});
+
+    test::RawHttpServer answering;
+    answering.respond(200, "[]");
+    Actions a(serverOf(answering));
+    a.preferences.values = {{prefkey::userId, "u-1"}};
+    a.store.setSelectedQuizPart("Part 5");
+    auto listView = std::make_unique<QObject>();
+    const RequestOwner listOwner(listView.get());
+    listView.reset();
+    QVERIFY(QCoro::waitFor(a.catalogue.getQuizData(listOwner)).isEmpty());
+    QCOMPARE(answering.requests.size(), 1);
+    QCOMPARE(answering.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/get-all"));
 }
 
 QTEST_MAIN(QuizActionsTest)
