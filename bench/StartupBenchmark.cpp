@@ -1,11 +1,11 @@
 // Start-up of the real host: from creating the window to its first rendered frame, and the resident memory
 // then. Each iteration builds a fresh window, engine and set of plug-ins in the same process, so the first
 // iteration is the cold start and the later ones show the warm cost.
+#include "FirstFrameProbe.h"
 #include "MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
@@ -13,16 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 void windowToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -36,7 +26,7 @@ void windowToFirstFrame(benchmark::State& state) {
         window.viewController()->run();
         loop.exec();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        state.counters["rss_MB"] = residentMegabytes();
+        state.counters["rss_MiB"] = kobalin::residentMebibytes();
     }
 }
 BENCHMARK(windowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -1,5 +1,6 @@
 // Tells video-site links (YouTube) from direct video addresses: the former are shown by the site's own player
-// in the browser, the latter play in the application's video view.
+// (embedded in the episode screen, or in the browser), the latter play in the application's video view. The rule
+// is App's (learn/VideoSource.h), shared with the episode screen.
 #pragma once
 
 #include "platform/Plugin.h"

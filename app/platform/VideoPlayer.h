@@ -9,7 +9,7 @@ namespace kobalin {
 class VideoPlayer {
 public:
     virtual ~VideoPlayer() = default;
-    // True when the link belongs to a video site and is shown by the site's own player (the browser).
+    // True when the link belongs to a video site and is shown by the site's own player.
     virtual bool isSiteVideo(const QUrl& link) const = 0;
 };
 

@@ -1,9 +1,6 @@
 #include "practice/PartBreakdown.h"
 
-#include <QJsonObject>
-
 #include <array>
-#include <optional>
 
 namespace kobalin {
 
@@ -19,12 +16,6 @@ constexpr std::array listeningParts{PartRange{6, 6, "พาร์ท 1 ข้อ
                                     PartRange{70, 39, "พาร์ท 3 ข้อ 32-70"}, PartRange{100, 30, "พาร์ท 4 ข้อ 71-100"}};
 constexpr std::array readingParts{PartRange{30, 30, "พาร์ท 5 ข้อ 1-30"}, PartRange{46, 16, "พาร์ท 6 ข้อ 31-46"},
                                   PartRange{100, 54, "พาร์ท 7 ข้อ 47-100"}};
-
-std::optional<int> questionNumber(const QJsonObject& entry) {
-    bool ok = false;
-    const int number = entry.value(QLatin1String("title")).toString().remove(QStringLiteral("Question ")).toInt(&ok);
-    return ok ? std::optional(number) : std::nullopt;
-}
 
 template <std::size_t N> QList<PartResult> count(const QJsonArray& scores, const std::array<PartRange, N>& parts) {
     QList<PartResult> results;
@@ -46,6 +37,17 @@ template <std::size_t N> QList<PartResult> count(const QJsonArray& scores, const
 }
 
 } // namespace
+
+QVariantMap PartResult::forQml() const {
+    return {
+        {QStringLiteral("correct"), correct}, {QStringLiteral("total"), total}, {QStringLiteral("caption"), caption}};
+}
+
+std::optional<int> questionNumber(const QJsonObject& entry) {
+    bool ok = false;
+    const int number = entry.value(QLatin1String("title")).toString().remove(QStringLiteral("Question ")).toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
 
 QList<PartResult> partBreakdown(const QJsonArray& scores, bool listening) {
     return listening ? count(scores, listeningParts) : count(scores, readingParts);

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace kobalin {
 
@@ -12,8 +16,15 @@ struct PartResult {
     int total = 0;
     QString caption;
 
+    // {correct, total, caption}, as the result cells read it.
+    QVariantMap forQml() const;
+
     friend bool operator==(const PartResult&, const PartResult&) = default;
 };
+
+// A score entry's question number: its "title" with "Question " removed, read as a whole number; none when the
+// title carries no number.
+std::optional<int> questionNumber(const QJsonObject& entry);
 
 // Listening gives Parts 1–4, Reading Parts 5–7, in order. Each entry's score counts toward the first part whose
 // question range holds its number; an entry whose title carries no number, or whose number is above 100, counts

@@ -75,9 +75,7 @@ int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) {
 QVariantList TestAndQuizProvider::partBreakdown() const {
     QVariantList parts;
     for (const PartResult& part : kobalin::partBreakdown(m_userScores, m_testPart != TestPart::reading))
-        parts.append(QVariantMap{{QStringLiteral("correct"), part.correct},
-                                 {QStringLiteral("total"), part.total},
-                                 {QStringLiteral("caption"), part.caption}});
+        parts.append(part.forQml());
     return parts;
 }
 

@@ -5,22 +5,6 @@ import Kobalin
 Item {
     id: home
 
-    Component {
-        id: testSelection
-
-        TestSelection {}
-    }
-    Component {
-        id: quizParts
-
-        QuizSelectPartScreen {}
-    }
-    Component {
-        id: vocabulary
-
-        WebVocabScreen {}
-    }
-
     TopHomeBG {
         title: "Kobalin โทอิค"
     }
@@ -36,7 +20,8 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // The screens of the other three areas join this list as they are built.
-        screens: [testSelection, quizParts, vocabulary, null]
+        // Screens are files, loaded when their card is first tapped; the last area joins as it is built.
+        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), Qt.resolvedUrl("../quiz/QuizSelectPartScreen.qml"),
+            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), null]
     }
 }

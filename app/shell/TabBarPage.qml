@@ -9,38 +9,24 @@ Page {
 
     property int selectedIndex: 0
 
-    // label, icon ligature of the Material Icons font, page (null while the page does not exist yet)
+    // label, icon ligature of the Material Icons font, page (null while the page does not exist yet) and the
+    // page's initial properties. Pages are files, loaded when their tab is first selected, so that start-up
+    // loads only what the Home tab shows.
     readonly property var tabs: [
-        { label: "Home", icon: "home", page: homePage },
-        { label: "Learn", icon: "school", page: null },
-        { label: "Analytics", icon: "bar_chart", page: analyticsPage },
-        { label: "Profile", icon: "face", page: profilePage }
+        { label: "Home", icon: "home", page: Qt.resolvedUrl("HomePage.qml") },
+        { label: "Learn", icon: "school", page: Qt.resolvedUrl("../learn/LearnPage.qml") },
+        { label: "Analytics", icon: "bar_chart", page: Qt.resolvedUrl("../analytics/AnalyticPage.qml") },
+        { label: "Profile", icon: "face", page: Qt.resolvedUrl("../session/ProfilePage.qml") }
     ]
 
+    function showSelectedTab() {
+        const tab = tabs[selectedIndex];
+        body.setSource(tab.page, tab.properties || {});
+    }
+
     background: Rectangle { color: Theme.pageColor }
-
-    Component {
-        id: homePage
-
-        HomePage {}
-    }
-
-    Component {
-        id: analyticsPage
-
-        // The analytics content joins inside the sign-in gate when it is built.
-        GetUserId {
-            content: Component {
-                Item {}
-            }
-        }
-    }
-
-    Component {
-        id: profilePage
-
-        ProfilePage {}
-    }
+    onSelectedIndexChanged: showSelectedTab()
+    Component.onCompleted: showSelectedTab()
 
     Loader {
         id: body
@@ -49,7 +35,6 @@ Page {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: bar.top
-        sourceComponent: shell.tabs[shell.selectedIndex].page
     }
 
     // Laid out at the bottom after the tab's page (not as the page's footer), so that Tab reaches the tab's page

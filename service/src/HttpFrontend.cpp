@@ -3,14 +3,18 @@
 #include "GuardedTcpServer.h"
 #include "media/MediaLibrary.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QThread>
 
 #include <exception>
+#include <memory>
 
 namespace kobalin::service {
 
@@ -93,6 +97,19 @@ bool HttpFrontend::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
         return true;
     }
     Reply reply;
+    if (api.path.startsWith(QLatin1String("/media/"))) {
+        const QPointer<QTcpSocket> connection(socket);
+        const std::optional<QString> failure = produceMedia(api.path.mid(7));
+        if (!connection) { // the client went away while its file was made
+            return true;
+        }
+        if (failure) {
+            reply = Reply::error(500, QStringLiteral("internal error: %1").arg(*failure));
+            logLine(QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(api.method), api.path).arg(reply.status));
+            respond(request, socket, reply, head);
+            return true;
+        }
+    }
     if (api.body.size() > m_maxBodyBytes) {
         reply = Reply::error(413, QStringLiteral("request body larger than %1 bytes").arg(m_maxBodyBytes));
     } else {
@@ -145,6 +162,28 @@ Reply HttpFrontend::dispatch(const ApiRequest& request) {
         }
     }
     return Reply::error(405, QStringLiteral("method not allowed"));
+}
+
+std::optional<QString> HttpFrontend::produceMedia(const QString& key) {
+    if (!m_media.contains(key) || m_media.ready(key)) {
+        return std::nullopt;
+    }
+    // A Listening programme is spoken and encoded in most of a minute: the whole service must not stop answering
+    // meanwhile, so the file is made on its own thread while this one goes on serving in a local event loop.
+    std::optional<QString> failure;
+    std::unique_ptr<QThread> worker(QThread::create([this, &key, &failure] {
+        try {
+            m_media.materialize(key);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return failure;
 }
 
 Reply HttpFrontend::media(const ApiRequest& request) {

@@ -10,6 +10,7 @@
 #include <QHostAddress>
 
 #include <functional>
+#include <optional>
 
 namespace kobalin::service {
 
@@ -35,6 +36,9 @@ protected:
 
 private:
     Reply dispatch(const ApiRequest& request);
+    // Produces a media file that does not exist yet on a worker thread, serving other requests meanwhile.
+    // Returns the production's failure, if any.
+    std::optional<QString> produceMedia(const QString& key);
     Reply media(const ApiRequest& request);
     void respond(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply, bool head);
     void respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, FaultKind fault);

@@ -6,6 +6,7 @@
 #include "platform/Plugin.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TextToSpeech.h"
+#include "platform/WakeLock.h"
 #include "platform/WindowManager.h"
 
 #include <QMap>
@@ -53,6 +54,26 @@ public:
     void stop() override { calls << QStringLiteral("stop"); }
 
     QStringList calls;
+};
+
+// A display wake lock that records every change, as "enable" / "disable".
+class FakeWakeLock : public Plugin, public WakeLock {
+public:
+    FakeWakeLock() : Plugin(QStringLiteral("fake wake lock")) {}
+    void enable() override {
+        changes << QStringLiteral("enable");
+        m_enabled = true;
+    }
+    void disable() override {
+        changes << QStringLiteral("disable");
+        m_enabled = false;
+    }
+    bool enabled() const override { return m_enabled; }
+
+    QStringList changes;
+
+private:
+    bool m_enabled = false;
 };
 
 class FakeCloudSdk : public Plugin, public CloudSdk {

@@ -1,5 +1,5 @@
 // The set-up of every Qt Quick Test runner: the Material style, the Kobalin module, fake preferences, link
-// opener and speech in a plug-in registry, and `fakes` in QML to read and fill them.
+// opener, speech and wake lock in a plug-in registry, and `fakes` in QML to read and fill them.
 #pragma once
 
 #include "FakePlugins.h"
@@ -19,12 +19,13 @@
 namespace kobalin::test {
 
 // What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard,
-// the speech calls; and a way to put the attempt store into the state a case starts from.
+// the speech calls, the wake lock's changes; and a way to put the attempt store into the state a case starts from.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
-    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, FakeTextToSpeech& speech, QQmlEngine& engine)
-        : m_store(store), m_links(links), m_speech(speech), m_engine(engine) {}
+    QmlFakes(FakePreferences& store, FakeLinkLauncher& links, FakeTextToSpeech& speech, FakeWakeLock& wakeLock,
+             QQmlEngine& engine)
+        : m_store(store), m_links(links), m_speech(speech), m_wakeLock(wakeLock), m_engine(engine) {}
 
     // Sets fields of TestAndQuizProvider, which QML itself may only read: testPart, testStatus, actionType,
     // onTimeStatus (enumeration values), sectionName, timeUse, expectedTime (texts).
@@ -60,6 +61,7 @@ public:
         m_links.asked.clear();
         m_links.launched.clear();
         m_speech.calls.clear();
+        m_wakeLock.changes.clear();
         QGuiApplication::clipboard()->clear();
     }
     Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
@@ -76,13 +78,23 @@ public:
             links << link.toString();
         return links;
     }
+    // The opened links exactly as handed to the link opener, percent-encoding kept.
+    Q_INVOKABLE QStringList launchedEncoded() const {
+        QStringList links;
+        for (const QUrl& link : m_links.launched)
+            links << QString::fromLatin1(link.toEncoded());
+        return links;
+    }
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE QStringList speechCalls() const { return m_speech.calls; }
+    Q_INVOKABLE bool wakeLockEnabled() const { return m_wakeLock.enabled(); }
+    Q_INVOKABLE QStringList wakeLockChanges() const { return m_wakeLock.changes; }
 
 private:
     FakePreferences& m_store;
     FakeLinkLauncher& m_links;
     FakeTextToSpeech& m_speech;
+    FakeWakeLock& m_wakeLock;
     QQmlEngine& m_engine;
 };
 
@@ -95,10 +107,12 @@ public slots:
         auto store = std::make_unique<FakePreferences>();
         auto links = std::make_unique<FakeLinkLauncher>();
         auto speech = std::make_unique<FakeTextToSpeech>();
-        m_fakes = std::make_unique<QmlFakes>(*store, *links, *speech, *engine);
+        auto wakeLock = std::make_unique<FakeWakeLock>();
+        m_fakes = std::make_unique<QmlFakes>(*store, *links, *speech, *wakeLock, *engine);
         m_registry.registerPlugin(std::move(store));
         m_registry.registerPlugin(std::move(links));
         m_registry.registerPlugin(std::move(speech));
+        m_registry.registerPlugin(std::move(wakeLock));
         m_registry.attachTo(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
     }

@@ -81,8 +81,25 @@ QByteArray MediaLibrary::mimeType(const QString& key) {
     return "application/octet-stream";
 }
 
+std::optional<QString> MediaLibrary::ready(const QString& key) const {
+    const auto recipe = m_recipes.constFind(key);
+    if (recipe == m_recipes.constEnd()) {
+        return std::nullopt;
+    }
+    QString path = cachePath(m_cacheDir, key, *recipe);
+    if (!QFileInfo::exists(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
 QString MediaLibrary::materialize(const QString& key) {
-    QMutexLocker lock(&m_mutex);
+    // Files appear whole (written to a temporary name, then renamed), so one that exists can be served while
+    // another is being produced.
+    if (auto path = ready(key)) {
+        return *path;
+    }
+    QMutexLocker lock(keyLock(key));
     const auto recipe = m_recipes.constFind(key);
     if (recipe == m_recipes.constEnd()) {
         throw std::runtime_error("unknown media " + key.toStdString());
@@ -93,6 +110,15 @@ QString MediaLibrary::materialize(const QString& key) {
         produce(key, *recipe, path);
     }
     return path;
+}
+
+QMutex* MediaLibrary::keyLock(const QString& key) {
+    QMutexLocker lock(&m_locksMutex);
+    std::unique_ptr<QMutex>& keyMutex = m_keyLocks[key];
+    if (!keyMutex) {
+        keyMutex = std::make_unique<QMutex>();
+    }
+    return keyMutex.get();
 }
 
 void MediaLibrary::produce(const QString& key, const QJsonObject& recipe, const QString& path) {
@@ -130,6 +156,7 @@ void MediaLibrary::produce(const QString& key, const QJsonObject& recipe, const 
                     throw std::runtime_error("audio " + key.toStdString() + " names an unknown clip");
                 }
                 const QString clipPath = cachePath(m_cacheDir, clipKey, *clipRecipe);
+                QMutexLocker clipLock(keyLock(clipKey));
                 if (!QFileInfo::exists(clipPath + QStringLiteral(".pcm.wav"))) {
                     QDir().mkpath(QFileInfo(clipPath).path());
                     produce(clipKey, *clipRecipe, clipPath);

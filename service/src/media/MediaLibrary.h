@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
 namespace kobalin::service {
 
 class MediaLibrary {
@@ -26,7 +30,11 @@ public:
     QStringList keys() const { return m_recipes.keys(); }
 
     // The file of a key, produced first when missing. Throws std::runtime_error when it cannot be made.
+    // Safe to call from several threads: files that exist are returned at once, different files are made side by
+    // side.
     QString materialize(const QString& key);
+    // The file of a key when it exists already; never waits for a production in progress.
+    std::optional<QString> ready(const QString& key) const;
 
     // "ogg" when sox can encode Ogg Vorbis, else "wav". Decided once, before content is built.
     QString audioExtension() const { return m_audioExtension; }
@@ -41,7 +49,11 @@ private:
     QString m_audioExtension;
     bool m_speech = false;
     QHash<QString, QJsonObject> m_recipes;
-    QMutex m_mutex;
+    // One lock per key, held while its file is produced, so that different files are made side by side and one
+    // file never twice at once (a programme takes its clips' locks while it assembles them).
+    QMutex* keyLock(const QString& key);
+    QMutex m_locksMutex;
+    std::unordered_map<QString, std::unique_ptr<QMutex>> m_keyLocks;
 };
 
 } // namespace kobalin::service

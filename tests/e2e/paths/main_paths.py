@@ -144,18 +144,16 @@ class Session:
 
     def _start_service(self):
         port = self.args.port
-        probe = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)  # as the service binds: closed sockets don't count
-        try:
-            probe.bind(("127.0.0.1", port))
-        except OSError:
+        # A service of the case before may still be closing: the port gets a few seconds to come free.
+        deadline = time.monotonic() + 10
+        while not port_is_free(port) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if not port_is_free(port):
             raise StepFailed(
                 f"port {port} on 127.0.0.1 is in use by another program. The application's addresses are fixed at "
                 f"build time (KOBALIN_SERVICE_PORT={port}), so this test needs that port for its reference service: "
                 f"stop the program using it (scripts/run, scripts/screenshot, another test run), or configure this "
                 f"build with another port (cmake --preset default -DKOBALIN_SERVICE_PORT=<free port>).")
-        finally:
-            probe.close()
         service = self._spawn([self.args.service, "--port", str(port), "--auto-pair", "--auto-pair-delay", "2500",
                                "--database", ":memory:"] + self.service_args, log=self.service_log)
         deadline = time.monotonic() + 60  # the first start on a machine renders the sample pictures
@@ -297,6 +295,18 @@ class Ui:
     def check_controls(self):
         """Every control on screen has an accessible name, and each one that is enabled offers exactly one
         "Press" action (a screen reader presses it with that)."""
+        for _ in range(10):
+            try:
+                problems = self._control_problems()
+                break
+            except gi.repository.GLib.Error:
+                time.sleep(0.3)  # an object went away while the tree was read: the screen is still settling
+        else:
+            self.fail("the screen kept changing while its controls were read")
+        if problems:
+            self.fail("; ".join(problems))
+
+    def _control_problems(self):
         problems = []
         for accessible in self._all_showing(fresh=True):
             if not is_control(accessible):
@@ -308,8 +318,7 @@ class Ui:
                 presses = actions_of(accessible).count("Press")
                 if presses != 1:
                     problems.append(f"{describe(name)} ({role}) offers {presses} press actions")
-        if problems:
-            self.fail("; ".join(problems))
+        return problems
 
     def screen_outline(self):
         """What is on screen, one object a line (role, name, actions), for a failure report."""
@@ -370,6 +379,18 @@ class Ui:
     def text_of(self, pattern, role=None):
         """The name of the first object on screen whose name matches `pattern`."""
         return self.find(re.compile(pattern), role).get_name()
+
+
+def port_is_free(port):
+    probe = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)  # as the service binds: closed sockets don't count
+    try:
+        probe.bind(("127.0.0.1", port))
+        return True
+    except OSError:
+        return False
+    finally:
+        probe.close()
 
 
 def actions_of(accessible):

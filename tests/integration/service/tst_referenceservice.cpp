@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +143,7 @@ private slots:
     void savedWordsRoundTrip();
     void mediaAnswersByteRanges_data();
     void mediaAnswersByteRanges();
+    void otherRequestsAnswerWhileMediaIsMade();
     void malformedRequestsGet400_data();
     void malformedRequestsGet400();
     void faultHeaderChoosesTheFailure_data();
@@ -721,6 +723,32 @@ void ReferenceServiceTest::mediaAnswersByteRanges() {
         QCOMPARE(part.headers.value("content-range"),
                  QStringLiteral("bytes %1-%2/%3").arg(first).arg(first + expected - 1).arg(size).toLatin1());
     }
+}
+
+void ReferenceServiceTest::otherRequestsAnswerWhileMediaIsMade() {
+    // A Listening programme takes most of a minute to speak and encode on a fresh cache; meanwhile a sign-in and
+    // a picture are answered, and the client that asked for the programme may leave without harm.
+    QTemporaryDir cache;
+    ReferenceServiceProcess service;
+    QVERIFY(service.start({}, cache.path()));
+    QTcpSocket programme;
+    programme.connectToHost(QHostAddress::LocalHost, service.port);
+    QVERIFY(programme.waitForConnected(5000));
+    programme.write("GET /media/audio/LC-Test-01/programme.ogg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QVERIFY(programme.waitForBytesWritten(5000));
+    QTest::qWait(300); // the service has taken the request and started the programme
+
+    int status = 0;
+    const QByteArray login =
+        post(service.port, QStringLiteral("/v2/login"),
+             QStringLiteral(R"({"request":{"id":"%1","displayName":"x"}})").arg(userId).toUtf8(), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(login.contains("sessionToken"));
+    QCOMPARE(send(service.port, "GET", QStringLiteral("/media/image/avatar/demo.png")).status, 200);
+    QCOMPARE(programme.bytesAvailable(), 0); // still being made
+
+    programme.abort();
+    QCOMPARE(send(service.port, "GET", QStringLiteral("/media/audio/LC-Test-01/q007.ogg")).status, 200);
 }
 
 void ReferenceServiceTest::malformedRequestsGet400_data() {

@@ -1,0 +1,264 @@
+#include "analytics/AnalyticProvider.h"
+
+#include "analytics/HistoryCsv.h"
+#include "content/AnswerSheet.h"
+#include "core/Log.h"
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "practice/PartBreakdown.h"
+#include "practice/Scoring.h"
+#include "records/GetAnswerRecord.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace kobalin {
+
+namespace {
+
+const QString readingPart = u"Reading"_s;
+const QString listeningPart = u"Listening"_s;
+
+// What one section's records give: a count per record, the part sums of the section's parts, the attempts.
+struct SectionRun {
+    QList<int> counts;
+    QList<QList<int>> partSums;
+    QList<AttemptEntry> attempts;
+};
+
+double meanOf(const QList<int>& values) {
+    return static_cast<double>(std::accumulate(values.begin(), values.end(), 0LL)) / static_cast<double>(values.size());
+}
+
+// Rounded to the nearest whole number, halves away from zero.
+int roundedMeanOf(const QList<int>& values) {
+    return static_cast<int>(std::lround(meanOf(values)));
+}
+
+QString onTimeName(const std::optional<QString>& userOnTime) {
+    const QString value = userOnTime.value_or(QString());
+    const QString prefix = u"UserOnTimeReading."_s;
+    return value.startsWith(prefix) ? value.mid(prefix.size()) : value;
+}
+
+int convertedScore(int correct, bool listening) {
+    return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
+}
+
+bool everyEntryNumbered(const QJsonArray& scores, const QString& testId, QString* error) {
+    for (const QJsonValue& entry : scores) {
+        if (!questionNumber(entry.toObject())) {
+            *error = u"a score entry of %1 carries no question number: %2"_s.arg(
+                testId, entry.toObject().value("title"_L1).toString());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<SectionRun> readSection(const QList<FinishQuizModel>& groups, bool listening, QString* error) {
+    const QString section = listening ? listeningPart : readingPart;
+    SectionRun run;
+    run.partSums.resize(partBreakdown({}, listening).size());
+    for (const FinishQuizModel& group : groups) {
+        for (const AnswerRecordModel& record : group.data.timestamp) {
+            QString why;
+            const std::optional<int> correct = answersheet::totalCorrect(record.lisofscore, &why);
+            if (!correct) {
+                *error = group.id + u": "_s + why;
+                return std::nullopt;
+            }
+            if (!everyEntryNumbered(record.lisofscore, group.id, error))
+                return std::nullopt;
+            run.counts.append(*correct);
+            const QList<PartResult> parts = partBreakdown(record.lisofscore, listening);
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                run.partSums[i].append(parts.at(i).correct);
+            run.attempts.append(AttemptEntry{history::savedAt(record.timestamp), section, group.id, *correct,
+                                             convertedScore(*correct, listening), record.timeUse.timeUse,
+                                             onTimeName(record.timeUse.userOnTime)});
+        }
+    }
+    if (!groups.isEmpty() && run.counts.isEmpty()) {
+        *error = u"the %1 test groups hold no record"_s.arg(section);
+        return std::nullopt;
+    }
+    return run;
+}
+
+} // namespace
+
+AnalyticProvider::AnalyticProvider(PreferenceStore* preferences, ServerVariable server, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)) {}
+
+AnalyticProvider* AnalyticProvider::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new AnalyticProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+}
+
+QCoro::Task<std::optional<QList<FinishQuizModel>>> AnalyticProvider::getDataForAnalyticDashBoard() {
+    GetAnswerRecord records(m_preferences, m_server);
+    const QList<FinishQuizModel> reading = co_await records.getQuizAnswerFromCloud(readingPart);
+    const QList<FinishQuizModel> listening = co_await records.getQuizAnswerFromCloud(listeningPart);
+    QString error;
+    if (!recompute(reading, listening, &error)) {
+        logLine(QLatin1String(logprefix::mainService) + u"No Record Data: "_s + error);
+        co_return std::nullopt;
+    }
+    co_return reading;
+}
+
+bool AnalyticProvider::recompute(const QList<FinishQuizModel>& reading, const QList<FinishQuizModel>& listening,
+                                 QString* error) {
+    const std::optional<SectionRun> readingRun = readSection(reading, false, error);
+    if (!readingRun)
+        return false;
+    const std::optional<SectionRun> listeningRun = readSection(listening, true, error);
+    if (!listeningRun)
+        return false;
+
+    setReadingCorrectCounts(readingRun->counts);
+    setListeningCorrectCounts(listeningRun->counts);
+    m_partSums = listeningRun->partSums + readingRun->partSums; // parts 1-4, then 5-7
+    const qsizetype listeningParts = listeningRun->partSums.size();
+    QList<int> averages = m_partAverages;
+    if (!listening.isEmpty()) {
+        setListeningAverageCorrect(static_cast<int>(std::lround(calculateListeningScore())));
+        setListeningScore(convertedScore(m_listeningAverageCorrect, true));
+        for (qsizetype part = 0; part < listeningParts; ++part)
+            averages[part] = roundedMeanOf(m_partSums.at(part));
+    }
+    if (!reading.isEmpty()) {
+        setReadingAverageCorrect(static_cast<int>(std::lround(calculateReadingScore())));
+        setReadingScore(convertedScore(m_readingAverageCorrect, false));
+        for (qsizetype part = listeningParts; part < partCount; ++part)
+            averages[part] = roundedMeanOf(m_partSums.at(part));
+    }
+    setPartAverages(averages);
+    setAttempts(history::inTimeOrder(readingRun->attempts + listeningRun->attempts));
+    return true;
+}
+
+double AnalyticProvider::calculateListeningScore() const {
+    return meanOf(m_listeningCorrectCounts);
+}
+
+double AnalyticProvider::calculateReadingScore() const {
+    return meanOf(m_readingCorrectCounts);
+}
+
+QCoro::QmlTask AnalyticProvider::fetchDashboard() {
+    return [](AnalyticProvider* self) -> QCoro::Task<bool> {
+        const std::optional<QList<FinishQuizModel>> reading = co_await self->getDataForAnalyticDashBoard();
+        co_return reading.has_value();
+    }(this);
+}
+
+QVariantList AnalyticProvider::partResults() const {
+    const QList<PartResult> parts = partBreakdown({}, true) + partBreakdown({}, false);
+    QVariantList results;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        PartResult part = parts.at(i);
+        part.correct = m_partAverages.at(i);
+        results.append(part.forQml());
+    }
+    return results;
+}
+
+QUrl AnalyticProvider::suggestedExportFile() const {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name = u"kobalin-history-%1.csv"_s.arg(QDate::currentDate().toString(Qt::ISODate));
+    return QUrl::fromLocalFile(QDir(folder).filePath(name));
+}
+
+QString AnalyticProvider::exportHistory(const QUrl& file) const {
+    if (!file.isLocalFile())
+        return u"not a local file: "_s + file.toString();
+    const QString failure = history::writeHistoryCsv(file.toLocalFile(), m_attempts);
+    if (!failure.isEmpty())
+        logLine(u"Could not write "_s + file.toLocalFile() + u": "_s + failure);
+    return failure;
+}
+
+QVariantList AnalyticProvider::trendPoints() const {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QVariantList points;
+    for (const AttemptEntry& attempt : m_attempts) {
+        if (!attempt.savedAt)
+            continue;
+        points.append(QVariantMap{{u"section"_s, attempt.section},
+                                  {u"time"_s, static_cast<double>(attempt.savedAt->toMSecsSinceEpoch())},
+                                  {u"when"_s, english.toString(*attempt.savedAt, u"d MMM yyyy, HH:mm"_s)},
+                                  {u"testId"_s, attempt.testId},
+                                  {u"correct"_s, attempt.correct},
+                                  {u"score"_s, attempt.score}});
+    }
+    return points;
+}
+
+void AnalyticProvider::setReadingCorrectCounts(const QList<int>& value) {
+    if (m_readingCorrectCounts == value)
+        return;
+    m_readingCorrectCounts = value;
+    emit readingCorrectCountsChanged();
+}
+
+void AnalyticProvider::setListeningCorrectCounts(const QList<int>& value) {
+    if (m_listeningCorrectCounts == value)
+        return;
+    m_listeningCorrectCounts = value;
+    emit listeningCorrectCountsChanged();
+}
+
+void AnalyticProvider::setReadingAverageCorrect(int value) {
+    if (m_readingAverageCorrect == value)
+        return;
+    m_readingAverageCorrect = value;
+    emit readingAverageCorrectChanged();
+}
+
+void AnalyticProvider::setListeningAverageCorrect(int value) {
+    if (m_listeningAverageCorrect == value)
+        return;
+    m_listeningAverageCorrect = value;
+    emit listeningAverageCorrectChanged();
+}
+
+void AnalyticProvider::setReadingScore(int value) {
+    if (m_readingScore == value)
+        return;
+    m_readingScore = value;
+    emit readingScoreChanged();
+}
+
+void AnalyticProvider::setListeningScore(int value) {
+    if (m_listeningScore == value)
+        return;
+    m_listeningScore = value;
+    emit listeningScoreChanged();
+}
+
+void AnalyticProvider::setPartAverages(const QList<int>& value) {
+    if (m_partAverages == value)
+        return;
+    m_partAverages = value;
+    emit partAveragesChanged();
+}
+
+void AnalyticProvider::setAttempts(const QList<AttemptEntry>& value) {
+    if (m_attempts == value)
+        return;
+    m_attempts = value;
+    emit attemptsChanged();
+}
+
+} // namespace kobalin

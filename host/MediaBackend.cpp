@@ -1,0 +1,11 @@
+#include "MediaBackend.h"
+
+namespace kobalin {
+
+QString chooseMediaBackend() {
+    if (qEnvironmentVariableIsEmpty(mediaBackendVariable))
+        qputenv(mediaBackendVariable, "ffmpeg");
+    return qEnvironmentVariable(mediaBackendVariable);
+}
+
+} // namespace kobalin

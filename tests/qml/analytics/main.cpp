@@ -1,0 +1,79 @@
+// Qt Quick Test runner of the analytics screens, against the reference service on a free port: `records` in QML
+// saves attempts there and points the analytics store at it, and gives the cases a folder for exported files.
+#include "QmlTestSetup.h"
+#include "ReferenceServiceProcess.h"
+#include "analytics/AnalyticProvider.h"
+#include "records/GetAnswerRecord.h"
+#include "session/PreferenceKeys.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+namespace kobalin::test {
+
+class AnalyticsRecords : public QObject {
+    Q_OBJECT
+public:
+    explicit AnalyticsRecords(QQmlEngine& engine) : m_engine(engine) {}
+
+    bool startService() { return m_service.start({}, m_cache.path()); }
+
+    // Points the analytics store of this engine at the service.
+    Q_INVOKABLE void connectAnalytics() {
+        singletonOf<AnalyticProvider>(&m_engine, "AnalyticProvider")->setServer(server());
+    }
+
+    // Saves a test attempt of `userId` whose first `correct` questions are right; `untitled` adds an entry whose
+    // title carries no question number.
+    Q_INVOKABLE bool save(const QString& userId, const QString& testId, const QString& part, int correct,
+                          bool untitled) {
+        QJsonArray scores;
+        for (int number = 1; number <= 100; ++number)
+            scores.append(QJsonObject{{"title", QStringLiteral("Question %1").arg(number)},
+                                      {"score", number <= correct ? 1 : 0}});
+        if (untitled)
+            scores.append(QJsonObject{{"title", "Bonus"}, {"score", 1}});
+        FakePreferences preferences;
+        preferences.values = {{prefkey::userId, userId}, {prefkey::testId, testId}};
+        GetAnswerRecord records(&preferences, server());
+        const OrderedJson timeUse = OrderedJson().add("userOnTime", "");
+        return QCoro::waitFor(records.saveAnswerToCloud({}, part, scores, timeUse)) == QLatin1String("success");
+    }
+
+    Q_INVOKABLE QUrl exportFile(const QString& name) const { return QUrl::fromLocalFile(m_exports.filePath(name)); }
+    Q_INVOKABLE QString readFile(const QUrl& file) const {
+        QFile read(file.toLocalFile());
+        return read.open(QIODevice::ReadOnly) ? QString::fromUtf8(read.readAll()) : QStringLiteral("<missing>");
+    }
+
+private:
+    ServerVariable server() const { return ServerVariable{m_service.baseUrl()}; }
+
+    QQmlEngine& m_engine;
+    QTemporaryDir m_cache;
+    QTemporaryDir m_exports;
+    ReferenceServiceProcess m_service;
+};
+
+class AnalyticsQmlSetup : public QmlTestSetup {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        QmlTestSetup::qmlEngineAvailable(engine);
+        m_records = std::make_unique<AnalyticsRecords>(*engine);
+        if (!m_records->startService())
+            qFatal("the reference service did not start");
+        engine->rootContext()->setContextProperty(QStringLiteral("records"), m_records.get());
+    }
+
+private:
+    std::unique_ptr<AnalyticsRecords> m_records;
+};
+
+} // namespace kobalin::test
+
+QUICK_TEST_MAIN_WITH_SETUP(analytics, kobalin::test::AnalyticsQmlSetup)
+
+#include "main.moc"
