@@ -8,6 +8,8 @@
 #include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
 
+#include <utility>
+
 namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
@@ -32,13 +34,20 @@ void AttemptSubmission::finish() {
 void AttemptSubmission::leave() {
     if (m_store->testStatus() != TestStatus::justFinished)
         return;
+    std::function<void()> refresh;
     if (m_store->actionType() == ActionType::normalQuiz && m_quizCatalogue) {
-        m_quizCatalogue->refresh();
+        refresh = [catalogue = m_quizCatalogue] { catalogue->refresh(); };
     } else if (m_store->actionType() == ActionType::quizFromTest && m_quizFromTest) {
         const auto chosen = m_store->selectedTest();
-        m_quizFromTest->refreshAfterQuiz(chosen.isEmpty() ? QString() : chosen.first().detailsLink,
-                                         m_store->testPart());
+        refresh = [quizFromTest = m_quizFromTest, link = chosen.isEmpty() ? QString() : chosen.first().detailsLink,
+                   part = m_store->testPart()] { quizFromTest->refreshAfterQuiz(link, part); };
     }
+    if (!refresh)
+        return;
+    if (m_savesUnderWay > 0)
+        m_refreshAfterSave = std::move(refresh);
+    else
+        refresh();
 }
 
 OrderedJson AttemptSubmission::clockTimeUse() const {
@@ -49,6 +58,14 @@ OrderedJson AttemptSubmission::clockTimeUse() const {
 }
 
 QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
+    ++m_savesUnderWay;
+    const QString result = co_await send(listeningBar);
+    if (--m_savesUnderWay == 0 && m_refreshAfterSave)
+        std::exchange(m_refreshAfterSave, {})();
+    co_return result;
+}
+
+QCoro::Task<QString> AttemptSubmission::send(bool listeningBar) {
     GetAnswerRecord saver(m_preferences, m_server);
     const QJsonArray answers = m_store->userAnswers();
     const QJsonArray scores = m_store->userScores();

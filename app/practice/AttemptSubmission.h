@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -38,17 +40,22 @@ public:
     Q_INVOKABLE QCoro::QmlTask saveAttempt(bool listeningBar);
 
     // Leaving the pages of a finished quiz: the lists behind it are refreshed so that they drop the quiz just done.
+    // While a save is under way the refresh waits for it, so that the lists read the attempt just saved.
     Q_INVOKABLE void leave();
 
     // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
     OrderedJson clockTimeUse() const;
 
 private:
+    QCoro::Task<QString> send(bool listeningBar);
+
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
     QuizFromTest* m_quizFromTest;
     QuizCatalogue* m_quizCatalogue;
     ServerVariable m_server;
+    int m_savesUnderWay = 0;
+    std::function<void()> m_refreshAfterSave; // set while a leave waits for the saves under way
 };
 
 } // namespace kobalin

@@ -28,6 +28,7 @@ private slots:
     void failedSaveIsFail();
     void leavingRefreshesTheListsBehindAFinishedQuiz_data();
     void leavingRefreshesTheListsBehindAFinishedQuiz();
+    void leavingDuringTheSaveRefreshesAfterIt();
     void programmeStartsOnlyFromTheDialog();
     void playButtonChoosesByState_data();
     void playButtonChoosesByState();
@@ -205,6 +206,40 @@ void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
     QTRY_COMPARE(raw.requests.size(), requests.size());
     for (qsizetype i = 0; i < requests.size(); ++i)
         QCOMPARE(raw.requests.at(i).path + ' ' + raw.requests.at(i).body, requests.at(i));
+}
+
+// A learner who closes a quiz before its save has been answered: the list is asked for only after the save, so it
+// reads the attempt and leaves the quiz out.
+void TestBarsTest::leavingDuringTheSaveRefreshesAfterIt() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    QuizCatalogue quizCatalogue(&preferences, &store, server);
+    store.setSelectedQuizPart("Part 5");
+    store.setActionType(ActionType::normalQuiz);
+    store.setTestStatus(TestStatus::justFinished);
+    AttemptSubmission submission(&preferences, &store, nullptr, &quizCatalogue, server);
+    QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
+    test::LogCapture log;
+
+    auto saving = submission.save(false);
+    QTRY_COMPARE(raw.requests.size(), 1);
+    submission.leave();
+    QCOMPARE(storeChanged.size(), 0); // a refresh announces as it starts: none has
+
+    raw.answerPending();
+    QCOMPARE(QCoro::waitFor(saving), QString("success"));
+    QCOMPARE(storeChanged.size(), 1);
+    QTRY_COMPARE(raw.requests.size(), 3);
+    const QByteArray records = "/v2/test-and-quiz/user/answer-and-score/";
+    QCOMPARE(raw.requests.at(0).path, records + "save");
+    QCOMPARE(raw.requests.at(1).path, records + "get-all");
+    QCOMPARE(raw.requests.at(2).path, QByteArray("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"));
+
+    submission.leave(); // no save under way: at once
+    QCOMPARE(storeChanged.size(), 2);
 }
 
 namespace {
