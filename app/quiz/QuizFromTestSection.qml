@@ -11,7 +11,13 @@ Page {
 
     background: Rectangle { color: "white" }
 
+    // The quiz's keys hold wherever the keyboard is on this screen (back from the score it is on the screen itself).
+    Keys.onEscapePressed: runner.close()
+    Keys.onSpacePressed: runner.playOrPause()
+
     QuizRunner {
+        id: runner
+
         anchors.fill: parent
         focus: true
         input: page.input

@@ -18,12 +18,13 @@ FocusScope {
         if (bar)
             bar.closeRequested();
     }
+    function playOrPause() {
+        if (!reading && bar)
+            bar.programme.playOrPause();
+    }
 
     Keys.onEscapePressed: runner.close()
-    Keys.onSpacePressed: {
-        if (!runner.reading && runner.bar)
-            runner.bar.programme.playOrPause();
-    }
+    Keys.onSpacePressed: runner.playOrPause()
 
     TestPageView {
         anchors.fill: parent

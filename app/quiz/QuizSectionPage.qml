@@ -10,8 +10,23 @@ Page {
 
     // The quiz as the quiz list gives it: {quizNumber, testSection, quizContestID, quizLink}.
     required property var quiz
+    // The quiz once its content has come.
+    readonly property QuizRunner quizRunner: runner.item as QuizRunner
 
     background: Rectangle { color: "white" }
+
+    // The quiz's keys hold wherever the keyboard is on this screen (back from the score it is on the screen
+    // itself): Escape closes the quiz the way its close button does, so the lists behind it are refreshed.
+    Keys.onEscapePressed: {
+        if (page.quizRunner)
+            page.quizRunner.close();
+        else
+            Navigation.back();
+    }
+    Keys.onSpacePressed: {
+        if (page.quizRunner)
+            page.quizRunner.playOrPause();
+    }
     header: ScreenTitleBar {
         visible: !content.ready || content.empty
         title: "Quiz " + page.quiz.quizNumber
