@@ -67,6 +67,11 @@ AwaitView {
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
+        // Tab reaches the export button and the trend's points: the view scrolls to show them.
+        KeepFocusInView {
+            flickable: scroller
+        }
+
         ColumnLayout {
             id: column
 

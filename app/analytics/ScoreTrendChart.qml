@@ -189,6 +189,9 @@ Item {
                 required property var modelData
 
                 readonly property bool showing: hover.hovered || activeFocus
+                // What the point's tip shows, line by line; a screen reader reads the same lines.
+                readonly property var details: [modelData.when, modelData.testId,
+                                                modelData.section + " " + modelData.score + " / 495"]
 
                 objectName: "trendPoint"
                 x: chart.xOf(modelData.time) - width / 2
@@ -197,15 +200,18 @@ Item {
                 height: 24
                 activeFocusOnTab: true
                 Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.section + " " + modelData.score + ", " + modelData.when + ", "
-                                 + modelData.testId
+                Accessible.name: details.join(", ")
+                // A tap or a screen reader's press takes the keyboard, which shows the tip (where no pointer hovers).
+                Accessible.onPressAction: marker.forceActiveFocus()
                 ToolTip.visible: showing
                 ToolTip.delay: 0
-                ToolTip.text: modelData.when + "\n" + modelData.testId + "\n" + modelData.section + " "
-                              + modelData.score + " / 495"
+                ToolTip.text: details.join("\n")
 
                 HoverHandler {
                     id: hover
+                }
+                TapHandler {
+                    onTapped: marker.forceActiveFocus()
                 }
                 Rectangle {
                     anchors.centerIn: parent

@@ -52,6 +52,10 @@ ListView {
     Accessible.name: courseTitle
     Component.onDestruction: cancelOpening()
 
+    KeepFocusInView {
+        flickable: list
+    }
+
     Component {
         id: episodeScreen
 
@@ -65,6 +69,8 @@ ListView {
         parent: Overlay.overlay
         title: "ดาวน์โหลดคอร์สเรียน"
         width: 360
+        // It takes the keyboard, so that Escape reaches it and gives up the opening.
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: {
             if (list.opening)

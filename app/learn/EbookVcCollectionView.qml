@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kobalin
 
 // Six rounded beige cards with a soft shadow; tapping one opens its article through the link opener.
@@ -16,7 +15,11 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "E-book"
 
-    delegate: AbstractButton {
+    KeepFocusInView {
+        flickable: list
+    }
+
+    delegate: PressableButton {
         id: card
 
         required property string modelData
@@ -25,12 +28,6 @@ ListView {
         width: ListView.view.width
         height: 70 + 2 * 10
         text: modelData
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: LinkOpener.open(LearnLinks.ebookAddress(index))
 
         background: Item {

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kobalin
 
 // One episode: a white card with a rounded coloured border, 130 high, holding the tinted "ep i" square and the
 // episode's title.
-AbstractButton {
+PressableButton {
     id: card
 
     property string label
@@ -13,14 +12,8 @@ AbstractButton {
 
     implicitHeight: 130
     text: label + " " + title
-    focusPolicy: Qt.StrongFocus
     leftPadding: 24
     rightPadding: 24
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         x: 16

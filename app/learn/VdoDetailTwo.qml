@@ -27,6 +27,11 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    // Tab reaches the buttons under the player: the column scrolls to show them.
+    KeepFocusInView {
+        flickable: view
+    }
+
     Column {
         id: column
 
@@ -97,43 +102,20 @@ Flickable {
                 }
             }
         }
-        Button {
+        EpisodeButton {
             objectName: "coursePageButton"
             width: view.width - 70
-            height: 50
             anchors.horizontalCenter: parent.horizontalCenter
             text: "ดูคลิปผ่านเว็บ"
-            highlighted: true
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: LinkOpener.open(LearnLinks.coursePage)
         }
-        Button {
-            id: documentButton
-
+        EpisodeButton {
             objectName: "documentButton"
             width: view.width - 70
-            height: 50
             anchors.horizontalCenter: parent.horizontalCenter
             text: "ดาวน์โหลดเอกสาร"
-            flat: true
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            filled: false
             onClicked: LinkOpener.open(view.detail.PDFlink)
-            background: Rectangle {
-                radius: 4
-                color: documentButton.down ? "#e8eef6" : "transparent"
-                border.width: documentButton.visualFocus ? 3 : 1
-                border.color: Theme.bannerColor
-            }
         }
         Text {
             width: parent.width - 50

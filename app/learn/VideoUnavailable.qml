@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kobalin
 
@@ -25,17 +24,10 @@ VideoArea {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
-        Button {
+        EpisodeButton {
             objectName: "openInBrowserButton"
             Layout.alignment: Qt.AlignHCenter
             text: "เปิดในเบราว์เซอร์"
-            highlighted: true
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: LinkOpener.open(root.watchLink)
         }
     }

@@ -15,7 +15,7 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML_FILES
   learn/LearnPage.qml
   learn/EbookScreen.qml learn/EbookVcCollectionView.qml
-  learn/CourseScreen.qml learn/CourseDetailTwo.qml learn/ListCard.qml
+  learn/CourseScreen.qml learn/CourseDetailTwo.qml learn/ListCard.qml learn/EpisodeButton.qml
   learn/VdoScreen.qml learn/VdoDetailTwo.qml
   learn/VideoArea.qml learn/DirectVideoPlayer.qml learn/SiteVideoView.qml learn/VideoUnavailable.qml
 )

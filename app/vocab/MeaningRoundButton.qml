@@ -4,7 +4,7 @@ import Kobalin
 
 // A round button of the meaning screen: 70 × 70, dark grey-green, one white icon; `text` names it for screen
 // readers.
-VocabCardButton {
+PressableButton {
     id: button
 
     property string glyph

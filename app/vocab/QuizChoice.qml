@@ -5,7 +5,7 @@ import Kobalin
 // Choice `index` of the question: its mark after submission (check for the answer word, cross otherwise), and
 // a box with the first entry's Thai translation, or its English headword while the translation is switched
 // off. Before submission a tap picks it; afterwards a tap opens the word's meaning.
-VocabCardButton {
+PressableButton {
     id: choice
 
     required property int index

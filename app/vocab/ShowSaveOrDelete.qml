@@ -91,7 +91,6 @@ Item {
                 id: notSignedInClose
 
                 text: "ปิด"
-                Accessible.onPressAction: clicked()
                 onClicked: notSignedIn.close()
             }
         }
@@ -123,7 +122,6 @@ Item {
                 id: successClose
 
                 text: "ปิด"
-                Accessible.onPressAction: clicked()
                 Keys.onEscapePressed: clicked()
                 onClicked: {
                     const lifetime = control.lifetime;
@@ -158,7 +156,6 @@ Item {
                 objectName: "contactAdmin"
                 text: "ติดต่อแอดมิน"
                 Material.foreground: Material.Red
-                Accessible.onPressAction: clicked()
                 onClicked: {
                     failure.close();
                     LinkOpener.open(VocabMeaningProvider.vocabChatUrl());
@@ -168,7 +165,6 @@ Item {
                 id: failureClose
 
                 text: "ปิด"
-                Accessible.onPressAction: clicked()
                 onClicked: failure.close()
             }
         }

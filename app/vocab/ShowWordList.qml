@@ -19,9 +19,6 @@ Rectangle {
         text: "ปิด"
         glyph: "cancel"
         glyphSize: 30
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: Navigation.back()
     }
 

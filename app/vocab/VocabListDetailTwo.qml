@@ -18,13 +18,17 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Word lists"
 
+    KeepFocusInView {
+        flickable: catalogue
+    }
+
     Component {
         id: listScreen
 
         WebVocabListScreen {}
     }
 
-    delegate: VocabCardButton {
+    delegate: PressableButton {
         id: card
 
         required property var modelData

@@ -18,10 +18,8 @@ Rectangle {
         Layout.fillWidth: true
         Layout.fillHeight: true
         glyphColor: "white"
+        ringColor: "white"
         focusPolicy: Qt.TabFocus
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
     }
 
     RowLayout {

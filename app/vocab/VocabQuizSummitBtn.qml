@@ -2,7 +2,7 @@ import QtQuick
 import Kobalin
 
 // The submit bar: reveals the marks; a choice need not be picked.
-VocabCardButton {
+PressableButton {
     id: bar
 
     objectName: "vocabQuizSummitBtn"

@@ -33,6 +33,10 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "คำศัพท์จากข้อสอบ"
 
+    KeepFocusInView {
+        flickable: body
+    }
+
     Component {
         id: savedWords
 
@@ -44,7 +48,7 @@ ListView {
         VocabTitle {}
     }
 
-    delegate: VocabCardButton {
+    delegate: PressableButton {
         id: card
 
         required property var modelData

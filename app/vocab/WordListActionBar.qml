@@ -16,7 +16,7 @@ Rectangle {
     height: 80
     color: VocabPalette.salmon
 
-    component BarAction: VocabCardButton {
+    component BarAction: PressableButton {
         id: action
 
         property string glyph

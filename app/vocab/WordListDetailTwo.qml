@@ -47,7 +47,13 @@ FocusScope {
         Accessible.role: Accessible.List
         Accessible.name: detail.vocabTitle.title
 
-        delegate: VocabCardButton {
+        // A card that takes the keyboard is scrolled into view, above the bar laid over the list.
+        KeepFocusInView {
+            flickable: list
+            bottomInset: detail.bottomSpace
+        }
+
+        delegate: PressableButton {
             id: card
 
             required property string modelData

@@ -15,7 +15,11 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "vocabulary"
 
-    delegate: VocabCardButton {
+    KeepFocusInView {
+        flickable: list
+    }
+
+    delegate: PressableButton {
         id: row
 
         required property string modelData

@@ -14,7 +14,7 @@ list(APPEND APP_SOURCES
   vocab/WordSpeaker.h vocab/WordSpeaker.cpp
 )
 list(APPEND APP_QML_FILES
-  vocab/VocabPalette.qml vocab/VocabCardButton.qml
+  vocab/VocabPalette.qml
   vocab/WebVocabScreen.qml vocab/WebVocabBody.qml
   vocab/VocabTitle.qml vocab/VocabListDetailTwo.qml
   vocab/WebVocabListScreen.qml vocab/WordListDetailTwo.qml vocab/WordListActionBar.qml vocab/WordFilterField.qml

@@ -553,6 +553,7 @@ def case_failures_say_so(ui):
     back_home_with_escape(ui, ("ข้อสอบโทอิค", "heading"), [(HOME, "heading")])
 
 
+
 def case_quiz(ui):
     """Sign in, open a Part 5 quiz from the home menu's "Quiz" card, answer its first question with the keyboard and
     submit; closing it takes the quiz off its part's list, and the finished quizzes show it with the count the
@@ -602,11 +603,183 @@ def case_quiz(ui):
     ])
 
 
+def first_shown_child(ui, list_name):
+    """The first entry on screen of the list named `list_name`, waiting for the list to fill."""
+    found = []
+
+    def filled():
+        entries = ui.find(list_name, role="list")
+        found[:] = [entries.get_child_at_index(i) for i in range(entries.get_child_count())]
+        found[:] = [entry for entry in found if entry is not None and ui._showing(entry) and entry.get_name()]
+        return bool(found)
+
+    ui.until(filled, f'the list "{list_name}" shows no entry')
+    return found[0]
+
+
+def case_vocabulary(ui):
+    """Sign in, open a TOEIC word list from Home's "คำศัพท์", open a word with the keyboard, save it, take the
+    vocabulary quiz on the list, delete the word from "Your Vocab", and Escape back Home."""
+    start(ui)
+    sign_in(ui)
+    with ui.step("open คำศัพท์ and the TOEIC Vocab catalogue"):
+        ui.press("คำศัพท์")
+        ui.wait_for_screen("คำศัพท์จากข้อสอบ")
+        ui.check_controls()
+        ui.press("TOEIC Vocab")
+        ui.wait_for_screen("TOEIC Vocab")
+        word_list = first_shown_child(ui, "Word lists").get_name()
+        ui.check_controls()
+    with ui.step("open the first word list"):
+        ui.press(word_list)
+        ui.wait_for_screen(word_list)
+        word = first_shown_child(ui, word_list).get_name()
+        ui.find(" Quiz")
+        ui.check_controls()
+    with ui.step("Tab to the first word and open its meaning with Return"):
+        ui.tab_to(word, role="push button")
+        ui.key("Return")
+        ui.find("Save word")
+        ui.wait_for_screen(word)
+        ui.find("Meanings", role="list")
+        ui.check_controls()
+    with ui.step("save the word: Escape closes the success dialog and leaves the meaning in front"):
+        ui.press("Save word")
+        ui.find("สำเร็จ", role="dialog")
+        ui.check_controls()
+        ui.key("Escape")
+        ui.wait_gone("สำเร็จ", role="dialog")
+        ui.find("Save word")
+    back_home_with_escape(ui, ("Save word", "push button"), [(" Quiz", "push button")])
+    with ui.step("the vocabulary quiz: 1 picks, the press action submits, marks show, Next draws again"):
+        ui.press(" Quiz")
+        ui.find("Submit")
+        ui.until(lambda: all(c.get_name() for c in ui.find_all(re.compile(".*"), role="push button", fresh=True)),
+                 "a choice of the quiz never showed its word")
+        ui.check_controls()
+        ui.key("1")
+        ui.press("Submit")
+        ui.find("Next")
+        marks = [c.get_description() for c in ui.find_all(re.compile(".*"), role="push button", fresh=True)
+                 if c.get_description()]
+        if sorted(marks) != ["correct", "wrong", "wrong"]:
+            ui.fail(f"the marks after submitting are {marks}")
+        ui.check_controls()
+        ui.press("Next")
+        ui.find("Submit")
+    back_home_with_escape(ui, ("Submit", "push button"), [
+        (word_list, "heading"),
+        ("TOEIC Vocab", "heading"),
+        ("คำศัพท์จากข้อสอบ", "heading"),
+    ])
+    with ui.step("the saved word is under Your Vocab; deleting it returns to a list without it"):
+        ui.press("Your Vocab")
+        ui.wait_for_screen("คำศัพท์ที่บันทึกไว้")
+        ui.press(word)
+        ui.press("Delete word")
+        ui.find("สำเร็จ", role="dialog")
+        ui.key("Escape")
+        ui.wait_for_screen("คำศัพท์ที่บันทึกไว้")
+        ui.find(" Quiz")
+        ui.wait_gone(word, role="push button")
+        ui.check_controls()
+    back_home_with_escape(ui, ("คำศัพท์ที่บันทึกไว้", "heading"), [
+        ("คำศัพท์จากข้อสอบ", "heading"),
+        (HOME, "heading"),
+    ])
+
+
+def case_learn(ui):
+    """The Learn tab: the Part 5 course, an episode whose opening Escape gives up, the episode's screen, the e-book
+    screen, and back with Escape."""
+    start(ui)
+    with ui.step("open the Learn tab and the Part 5 course"):
+        ui.press("Learn", role="page tab")
+        ui.wait_for_screen("Kobalin ห้องเรียน")
+        ui.check_controls()
+        ui.press("คลาสเรียนตะลุยโจทย์โทอิคพาร์ทห้า")
+        ui.wait_for_screen("เรียนตะลุยโจทย์พาร์ท 5")
+        episode = ui.find(re.compile(r"ep 1 .+"), role="push button").get_name()
+        ui.check_controls()
+    with ui.step("Escape on the download dialog gives up opening the episode"):
+        ui.press(episode)
+        ui.find("ดาวน์โหลดคอร์สเรียน", role="dialog")
+        ui.key("Escape")
+        ui.wait_gone("ดาวน์โหลดคอร์สเรียน", role="dialog")
+        time.sleep(2.5)  # the opening would have ended by now
+        ui.absent("ดูคลิปผ่านเว็บ")
+    with ui.step("the episode opens after the download dialog; Tab brings the buttons under the player into view"):
+        ui.press(episode)
+        ui.find("ดาวน์โหลดคอร์สเรียน", role="dialog")
+        ui.find("เล่น")
+        ui.check_controls()
+        ui.tab_to("ดาวน์โหลดเอกสาร", role="push button")
+        ui.find("ดูคลิปผ่านเว็บ")
+        ui.check_controls()
+    back_home_with_escape(ui, ("เล่น", "push button"), [
+        ("เรียนตะลุยโจทย์พาร์ท 5", "heading"),
+        ("Kobalin ห้องเรียน", "heading"),
+    ])
+    with ui.step("the e-book screen lists its six articles"):
+        ui.press("E-book")
+        ui.wait_for_screen("E-book")
+        ui.until(lambda: len(ui.find_all(re.compile(".+"), role="push button")) >= 7,  # six cards and "ปิด"
+                 "the e-book screen does not show its six cards")
+        ui.check_controls()
+    back_home_with_escape(ui, ("E-book", "heading"), [("Kobalin ห้องเรียน", "heading")])
+
+
+def case_analytics(ui):
+    """Sign in; the Analytics tab with no attempt shows the card at zero and says there is no history; after a
+    Reading test is submitted it counts it and draws its point; the per-part screen and back with Escape."""
+    start(ui)
+    sign_in(ui)
+    with ui.step("Analytics before any attempt: the card at zero, no history"):
+        ui.press("Analytics", role="page tab")
+        ui.wait_for_screen("Analytics")
+        ui.find("Test Done")
+        ui.find("ยังไม่มีประวัติการทำข้อสอบ")
+        ui.check_controls()
+        ui.press("Home", role="page tab")
+    open_first_test(ui, "Reading")
+    with ui.step("submit the test at once"):
+        ui.find("Question 1")
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("เริ่มทำข้อสอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+    with ui.step("Analytics counts the attempt and draws its point"):
+        ui.press("Analytics", role="page tab")
+        ui.wait_for_screen("Analytics")
+        ui.find(re.compile(r".+, RC-Test-\d+, Reading \d+ / 495"), role="list item")
+        ui.find("Test Done")
+        names = [a.get_name() for a in ui._all_showing(fresh=True)]
+        done = names[names.index("Test Done") - 1]  # each figure reads its value, then its label
+        if done != "1":
+            ui.fail(f"the card counts {done} tests done after one")
+        ui.check_controls()
+    with ui.step("the per-part screen"):
+        ui.press("ดูคะแนนแต่ละพาร์ท")
+        ui.wait_for_screen("คะแนนแต่ละพาร์ท")
+        ui.find("Parts", role="list")
+        ui.check_controls()
+    back_home_with_escape(ui, ("คะแนนแต่ละพาร์ท", "heading"), [("Analytics", "heading")])
+
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
                                                "--fault", "test-title/Listening=hang"]),
     "quiz": (case_quiz, []),
+    "vocabulary": (case_vocabulary, []),
+    "learn": (case_learn, []),
+    "analytics": (case_analytics, []),
 }
 
 

@@ -126,7 +126,7 @@ Item {
             markers[0].forceActiveFocus();
             verify(markers[0].ToolTip.visible);
             compare(markers[0].ToolTip.text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
-            compare(markers[0].Accessible.name, "Reading 260, 10 Jun 2024, 19:00, RC-Test-01");
+            compare(markers[0].Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
             keyClick(Qt.Key_Tab);
             verify(markers[1].activeFocus);
 
@@ -134,6 +134,11 @@ Item {
             mouseMove(markers[0], markers[0].width / 2, markers[0].height / 2);
             tryVerify(() => markers[0].showing);
             verify(markers[0].ToolTip.visible);
+
+            // A tap takes the keyboard and shows the tip where no pointer hovers.
+            mouseClick(markers[1], markers[1].width / 2, markers[1].height / 2);
+            verify(markers[1].activeFocus);
+            verify(markers[1].ToolTip.visible);
         }
 
         function test_oneAttemptShowsItsPointAndNoneSaysSo() {

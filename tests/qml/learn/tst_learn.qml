@@ -282,6 +282,22 @@ Item {
             compare(fakes.launched()[1], screen.detail.PDFlink);
         }
 
+        function test_tabBringsTheButtonsUnderThePlayerIntoView() {
+            const screen = openPartFiveEpisode();
+            const column = find(screen, "episodeColumn");
+            const documentButton = find(screen, "documentButton");
+            const bottomOf = item => item.mapToItem(column, 0, item.height).y;
+            tryVerify(() => bottomOf(documentButton) > column.height, 5000, "the button starts below the window's edge");
+            screen.forceActiveFocus();
+            for (let i = 0; i < 10 && !documentButton.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(documentButton.visualFocus);
+            verify(bottomOf(documentButton) <= column.height, bottomOf(documentButton));
+            keyClick(Qt.Key_Return);
+            tryVerify(() => fakes.launched().length === 1);
+            compare(fakes.launched()[0], screen.detail.PDFlink);
+        }
+
         function test_grammarEpisodeWithoutASiteLinkOffersTheBrowser() {
             const screen = stack.push(episodeScreen, {
                 courseTitle: "English Grammar Course - Kobalin",

@@ -212,6 +212,27 @@ Item {
             waitForScreen("vocabTitle");
         }
 
+        function test_tabKeepsTheFocusedCardInViewAboveTheBar() {
+            const screen = openFirstList("TOEIC Vocab", 7);
+            const list = wordCards(screen);
+            tryCompare(list, "count", 24);
+            const barTop = findChild(screen, "wordListActionBar").mapToItem(list, 0, 0).y;
+            const reached = [];
+            for (let i = 0; i < 40 && reached.indexOf("update") < 0; ++i) {
+                keyClick(Qt.Key_Tab);
+                const card = window.Window.activeFocusItem;
+                if (card.parent !== list.contentItem)
+                    continue;
+                reached.push(card.text);
+                verify(card.visualFocus);
+                const top = card.mapToItem(list, 0, 0).y;
+                verify(top >= 0 && top + card.height <= barTop, card.text + " at " + top);
+            }
+            // Every card after the first, which has the keyboard when the list opens, down to the last word.
+            compare(reached.length, 23);
+            compare(reached[22], "update");
+        }
+
         function test_oxfordListOffersOnlyTheQuiz() {
             const screen = openFirstList("Oxford Vocab", 3);
             verify(screen.header.title.indexOf("Oxford") >= 0);
