@@ -2,25 +2,29 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/QuizCatalogue.h"
 #include "practice/QuizFromTest.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
 
+#include <utility>
+
 namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                                     QuizFromTest* quizFromTest, ServerVariable server, PendingSaves* pending,
-                                     QObject* parent)
+                                     QuizFromTest* quizFromTest, QuizCatalogue* quizCatalogue, ServerVariable server,
+                                     PendingSaves* pending, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_store(store), m_quizFromTest(quizFromTest),
-      m_server(std::move(server)), m_pending(pending) {}
+      m_quizCatalogue(quizCatalogue), m_server(std::move(server)), m_pending(pending) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
                                  singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"), ServerVariable::fromSettings(),
+                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"),
+                                 singletonOf<QuizCatalogue>(engine, "QuizCatalogue"), ServerVariable::fromSettings(),
                                  singletonOf<PendingSaves>(engine, "PendingSaves"));
 }
 
@@ -40,13 +44,20 @@ void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
 void AttemptSubmission::leave() {
     if (m_store->testStatus() != TestStatus::justFinished)
         return;
-    if (m_store->actionType() == ActionType::normalQuiz) {
-        m_store->notifyListeners();
+    std::function<void()> refresh;
+    if (m_store->actionType() == ActionType::normalQuiz && m_quizCatalogue) {
+        refresh = [catalogue = m_quizCatalogue] { catalogue->refresh(); };
     } else if (m_store->actionType() == ActionType::quizFromTest && m_quizFromTest) {
         const auto chosen = m_store->selectedTest();
-        m_quizFromTest->refreshAfterQuiz(chosen.isEmpty() ? QString() : chosen.first().detailsLink,
-                                         m_store->testPart());
+        refresh = [quizFromTest = m_quizFromTest, link = chosen.isEmpty() ? QString() : chosen.first().detailsLink,
+                   part = m_store->testPart()] { quizFromTest->refreshAfterQuiz(link, part); };
     }
+    if (!refresh)
+        return;
+    if (m_savesUnderWay > 0)
+        m_refreshAfterSave = std::move(refresh);
+    else
+        refresh();
 }
 
 OrderedJson AttemptSubmission::clockTimeUse() const {
@@ -57,6 +68,14 @@ OrderedJson AttemptSubmission::clockTimeUse() const {
 }
 
 QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
+    ++m_savesUnderWay;
+    const QString result = co_await send(listeningBar);
+    if (--m_savesUnderWay == 0 && m_refreshAfterSave)
+        std::exchange(m_refreshAfterSave, {})();
+    co_return result;
+}
+
+QCoro::Task<QString> AttemptSubmission::send(bool listeningBar) {
     GetAnswerRecord saver(m_preferences, m_server);
     const QJsonArray answers = m_store->userAnswers();
     const QJsonArray scores = m_store->userScores();

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class QQmlEngine;
@@ -20,6 +21,7 @@ namespace kobalin {
 
 class PendingSaves;
 class PreferenceStore;
+class QuizCatalogue;
 class QuizFromTest;
 class TestAndQuizProvider;
 
@@ -31,8 +33,8 @@ class AttemptSubmission : public QObject {
     Q_PROPERTY(bool savePending READ savePending NOTIFY savePendingChanged)
 public:
     AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, QuizFromTest* quizFromTest,
-                      ServerVariable server = ServerVariable::fromSettings(), PendingSaves* pending = nullptr,
-                      QObject* parent = nullptr);
+                      QuizCatalogue* quizCatalogue, ServerVariable server = ServerVariable::fromSettings(),
+                      PendingSaves* pending = nullptr, QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
     // The attempt is finished: the pages show the answers and the store announces the change.
@@ -48,6 +50,7 @@ public:
     bool savePending() const { return m_lastKept.has_value(); }
 
     // Leaving the pages of a finished quiz: the lists behind it are refreshed so that they drop the quiz just done.
+    // While a save is under way the refresh waits for it, so that the lists read the attempt just saved.
     Q_INVOKABLE void leave();
 
     // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
@@ -58,13 +61,17 @@ signals:
 
 private:
     void setLastKept(std::optional<RecordSave> save);
+    QCoro::Task<QString> send(bool listeningBar);
 
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
     QuizFromTest* m_quizFromTest;
+    QuizCatalogue* m_quizCatalogue;
     ServerVariable m_server;
     PendingSaves* m_pending;
     std::optional<RecordSave> m_lastKept; // the last submitted attempt, while its save waits
+    int m_savesUnderWay = 0;
+    std::function<void()> m_refreshAfterSave; // set while a leave waits for the saves under way
 };
 
 } // namespace kobalin

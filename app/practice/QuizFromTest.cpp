@@ -22,18 +22,19 @@ QuizFromTest* QuizFromTest::create(QQmlEngine* engine, QJSEngine*) {
                             singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
 }
 
-QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detailsLink, bool showDone,
-                                                                  TestPart section) {
-    QList<QuizTopSectionDataAndQuestionDetailsModel> sections;
+QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detailsLink, bool showDone, TestPart section,
+                                                                  RequestOwner owner) {
+    TestContent content;
     if (section == TestPart::reading) {
         GetReadingTest loader(m_preferences, m_server);
-        sections = co_await loader.getReadingTest(detailsLink);
+        content = co_await loader.loadReadingTest(detailsLink, std::move(owner));
     } else {
         GetListeningTest loader(m_preferences, m_server);
-        sections = co_await loader.getListeningTest(detailsLink);
+        content = co_await loader.loadListeningTest(detailsLink, std::move(owner));
     }
     QuizFromTestResult result;
-    if (!checkQuizFromTestSections(sections, &result.failure))
+    result.failure = content.failure;
+    if (!result.ok() || !checkQuizFromTestSections(content.sections, &result.failure))
         co_return result;
 
     if (m_records)
@@ -43,7 +44,7 @@ QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detail
     if (m_records)
         m_records->setQuizFromTestRecords(records);
 
-    result.sections = selectQuizFromTestSections(sections, takenQuizTitles(records), showDone);
+    result.sections = selectQuizFromTestSections(content.sections, takenQuizTitles(records), showDone);
     if (m_records)
         m_records->setQuizFromTestSections(result.sections);
     co_return result;

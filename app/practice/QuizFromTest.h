@@ -5,6 +5,7 @@
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "content/TestPart.h"
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -41,9 +42,11 @@ public:
 
     // Loads the test (Reading or Listening loader, which also stores "testId"), refreshes the record store's
     // quizFromTestRecords, and returns the sections already taken as a quiz when `showDone` is set, else the
-    // others; the result also replaces the store's quizFromTestSections. A loader that yields no sections, or a
-    // section without questions, fails before any list changes.
-    QCoro::Task<QuizFromTestResult> getTestFromQuizData(QString detailsLink, bool showDone, TestPart section);
+    // others; the result also replaces the store's quizFromTestSections. A loader that fails (with its own
+    // failure) or yields no sections, or a section without questions, fails before any list changes. The test's
+    // request ends when `owner` goes.
+    QCoro::Task<QuizFromTestResult> getTestFromQuizData(QString detailsLink, bool showDone, TestPart section,
+                                                        RequestOwner owner = {});
     // Resolves to {"sections": [...]} or {"failure": text}.
     Q_INVOKABLE QCoro::QmlTask fetchTestFromQuizData(const QString& detailsLink, bool showDone,
                                                      kobalin::testpart::TestPart section);

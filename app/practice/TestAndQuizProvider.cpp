@@ -219,5 +219,11 @@ void TestAndQuizProvider::setIsResuming(bool value) {
 void TestAndQuizProvider::setCachedTest(const TestCache& value) {
     assign(m_cachedTest, value, &TestAndQuizProvider::cachedTestChanged);
 }
+void TestAndQuizProvider::setQuizTitles(const QList<TitlePageDataModel>& value) {
+    assign(m_quizTitles, value, &TestAndQuizProvider::quizTitlesChanged);
+}
+void TestAndQuizProvider::setFinishedQuizzes(const QList<FinishQuizModel>& value) {
+    assign(m_finishedQuizzes, value, &TestAndQuizProvider::finishedQuizzesChanged);
+}
 
 } // namespace kobalin

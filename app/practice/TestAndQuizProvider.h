@@ -10,7 +10,9 @@
 #pragma once
 
 #include "content/ActualTestTitleDataModel.h"
+#include "content/FinishQuizModel.h"
 #include "content/TestPart.h"
+#include "content/TitlePageDataModel.h"
 #include "platform/AudioPlayer.h"
 #include "practice/ActionType.h"
 #include "practice/TestCache.h"
@@ -65,6 +67,10 @@ class TestAndQuizProvider : public QObject {
     Q_PROPERTY(bool isResuming READ isResuming NOTIFY isResumingChanged)
     // The resume record last read; all fields absent until one is read.
     Q_PROPERTY(kobalin::TestCache cachedTest READ cachedTest NOTIFY cachedTestChanged)
+
+    // The quiz part whose list was built last: its whole catalogue and its finished-quiz records.
+    Q_PROPERTY(QList<kobalin::TitlePageDataModel> quizTitles READ quizTitles NOTIFY quizTitlesChanged)
+    Q_PROPERTY(QList<kobalin::FinishQuizModel> finishedQuizzes READ finishedQuizzes NOTIFY finishedQuizzesChanged)
 
 public:
     explicit TestAndQuizProvider(QObject* parent = nullptr);
@@ -160,6 +166,10 @@ public:
     void setIsResuming(bool value);
     TestCache cachedTest() const { return m_cachedTest; }
     void setCachedTest(const TestCache& value);
+    QList<TitlePageDataModel> quizTitles() const { return m_quizTitles; }
+    void setQuizTitles(const QList<TitlePageDataModel>& value);
+    QList<FinishQuizModel> finishedQuizzes() const { return m_finishedQuizzes; }
+    void setFinishedQuizzes(const QList<FinishQuizModel>& value);
 
 signals:
     void changed(); // the store announces a change
@@ -184,6 +194,8 @@ signals:
     void currentPageChanged();
     void isResumingChanged();
     void cachedTestChanged();
+    void quizTitlesChanged();
+    void finishedQuizzesChanged();
 
 private:
     template <typename T> void assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)());
@@ -209,6 +221,8 @@ private:
     int m_currentPage = 0;
     bool m_isResuming = false;
     TestCache m_cachedTest;
+    QList<TitlePageDataModel> m_quizTitles;
+    QList<FinishQuizModel> m_finishedQuizzes;
 };
 
 } // namespace kobalin

@@ -1,5 +1,6 @@
-// What the two test content requests share: the identifier stored under "testId" before the request is sent, a
-// body holding only the identifier, the failure of a test that yields no page, and the pages handed to QML.
+// What the content requests of tests and quizzes share: the identifier stored under "testId" before the request
+// is sent, a body holding only the identifier, the failure of a test that yields no page, and the pages handed to
+// QML.
 #pragma once
 
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
@@ -34,6 +35,7 @@ protected:
     using Sections = QList<QuizTopSectionDataAndQuestionDetailsModel>;
 
     static PreferenceStore* preferencesOf(QQmlEngine* engine);
+    const ServerVariable& server() const { return m_server; }
     // Stores `testId`, waits for the store, then posts {"request": {"testid": testId}} to `path`.
     QCoro::Task<EnvelopeReply> post(QString path, QString testId, RequestOwner owner);
     // The pages, or `failure` (already logged by the step that failed). No page at all is a failure too, logged

@@ -187,11 +187,14 @@ Flickable {
                 }
             }
             DialogAction {
-                // Taking a test as a series of quizzes arrives with the quiz screens.
                 objectName: "asQuizzesAction"
                 Layout.fillWidth: true
                 text: "แบ่งทำแบบควิซ"
-                enabled: false
+                onClicked: {
+                    methodDialog.close();
+                    QuizActions.takeTestAsQuizzes();
+                    Navigation.push(Qt.resolvedUrl("../quiz/QuizFromTestScreen.qml"), { test: detail.test, done: false });
+                }
             }
             DialogAction {
                 objectName: "cancelAction"

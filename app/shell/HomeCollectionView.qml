@@ -4,8 +4,9 @@ import Kobalin
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen.
-// A card whose screen is null is shown disabled.
+// A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen
+// (unless `opensScreens` is cleared: the list's user then opens it on `cardActivated`). A card whose screen is null
+// is shown disabled.
 ListView {
     id: menu
 
@@ -13,6 +14,9 @@ ListView {
     property var screens: []
     property string icon
     property color cardColor
+    property bool opensScreens: true
+
+    signal cardActivated(int index)
 
     clip: true
     spacing: 0
@@ -33,7 +37,11 @@ ListView {
         height: 130 + 16
         text: modelData
         enabled: menu.screens[index] !== null && menu.screens[index] !== undefined
-        onClicked: Navigation.push(menu.screens[index])
+        onClicked: {
+            if (menu.opensScreens)
+                Navigation.push(menu.screens[index]);
+            menu.cardActivated(index);
+        }
 
         background: Item {
             Rectangle {

@@ -23,7 +23,8 @@ Item {
         icon: "local_florist"
         cardColor: Theme.menuCardColor
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
-        // Screens are files, loaded when their card is first tapped; the quiz area joins as it is built.
-        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), null, Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
+        // Screens are files, loaded when their card is first tapped.
+        screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), Qt.resolvedUrl("../quiz/QuizSelectPartScreen.qml"),
+            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
     }
 }

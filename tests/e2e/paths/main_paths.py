@@ -554,6 +554,55 @@ def case_failures_say_so(ui):
 
 
 
+def case_quiz(ui):
+    """Sign in, open a Part 5 quiz from the home menu's "Quiz" card, answer its first question with the keyboard and
+    submit; closing it takes the quiz off its part's list, and the finished quizzes show it with the count the
+    score showed. Escape back Home."""
+    start(ui)
+    sign_in(ui)
+    with ui.step("the Quiz card opens the seven parts; Part 5 lists its quizzes"):
+        ui.press("Quiz")
+        ui.wait_for_screen("ควิซโทอิค")
+        ui.check_controls()
+        ui.press("Part 5")
+        ui.wait_for_screen("Part 5")
+        first = ui.find(re.compile(r"Quiz 1 .+"), role="push button")
+        ui.check_controls()
+    with ui.step("take Quiz 1 and answer its first question with the keyboard"):
+        ui.press(first.get_name())
+        ui.press("ทำควิซ")
+        ui.find("submit")
+        ui.check_controls()
+        question = ui.tab_to(re.compile(r"Question \d+"))
+        ui.key("a")
+        ui.until(lambda: any(a.get_state_set().contains(Atspi.StateType.CHECKED) and a.get_name().startswith("A. ")
+                             for a in ui._all_showing(fresh=True, under=question)), "choice A was not taken")
+    with ui.step("submit: the score says how many were right"):
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        correct = ui.text_of(r"จำนวนข้อถูก = [01]").split("= ")[1]  # one question answered
+        print(f"        {correct} correct", flush=True)
+    with ui.step("closing the finished quiz fetches the list again, without Quiz 1"):
+        asked = ui.session.requests_to("get-quiz-title")
+        ui.key("Escape")  # the score gives way to the answered pages
+        ui.find("Questions", role="list")
+        ui.key("Escape")  # the quiz closes like its close button
+        ui.wait_for_screen("Part 5")
+        ui.until(lambda: ui.session.requests_to("get-quiz-title") > asked, "the quiz list was not asked again")
+        ui.find(re.compile(r"Quiz 2 .+"), role="push button")
+        ui.wait_gone(first.get_name(), role="push button")
+    with ui.step("the finished quizzes show Quiz 1 with its count"):
+        ui.press("ควิซที่ทำแล้ว")
+        ui.wait_for_screen("ควิซที่ทำแล้ว")
+        ui.find(f"Quiz 1 จำนวนข้อถูก {correct}", role="push button")
+        ui.check_controls()
+    back_home_with_escape(ui, ("ควิซที่ทำแล้ว", "heading"), [
+        ("Part 5", "heading"),
+        ("ควิซโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+
+
 def first_shown_child(ui, list_name):
     """The first entry on screen of the list named `list_name`, waiting for the list to fill."""
     found = []
@@ -808,6 +857,7 @@ CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
                                                "--fault", "test-title/Listening=hang"]),
+    "quiz": (case_quiz, []),
     "vocabulary": (case_vocabulary, []),
     "learn": (case_learn, []),
     "analytics": (case_analytics, []),

@@ -57,15 +57,19 @@ Item {
             }
         }
 
-        function test_cardsOpenTheirScreensOrStayDisabled() {
+        function test_cardsOpenTheirScreens() {
             const app = createApp();
             const cards = menuCards(app);
-            compare(cards.map(card => card.enabled), [true, false, true, true]);
-            mouseClick(cards[1]);
-            compare(Navigation.stack.depth, 1);
+            compare(cards.map(card => card.enabled), [true, true, true, true]);
             mouseClick(cards[0]);
             compare(Navigation.stack.depth, 2);
             verify(findChild(Navigation.stack.currentItem, "sectionMenu"));
+            Navigation.back();
+            tryCompare(Navigation.stack, "depth", 1);
+            tryCompare(Navigation.stack, "busy", false);
+            mouseClick(cards[1]);
+            compare(Navigation.stack.depth, 2);
+            verify(findChild(Navigation.stack.currentItem, "partMenu"));
             Navigation.back();
             tryCompare(Navigation.stack, "depth", 1);
         }

@@ -6,7 +6,9 @@
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "ScriptHost.h"
+#include "core/ServiceClient.h"
 #include "practice/QuizFromTestSections.h"
+#include "practice/TestContentRequest.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
@@ -42,6 +44,7 @@ class QuizFromTestTest : public QObject {
 private slots:
     void testWithoutSectionsFailsBeforeAnyChange_data();
     void testWithoutSectionsFailsBeforeAnyChange();
+    void viewThatWaitedHasGone();
     void qmlGetsTheFailure();
     void doneSectionsByTitle_data();
     void doneSectionsByTitle();
@@ -54,12 +57,14 @@ void QuizFromTestTest::testWithoutSectionsFailsBeforeAnyChange_data() {
     QTest::addColumn<QString>("detailsLink");
     QTest::addColumn<QByteArray>("loaderPath");
     QTest::addColumn<QString>("storedTestId");
+    QTest::addColumn<QString>("failure"); // the loader's own
 
     QTest::newRow("Reading") << TestPart::reading << legacyLink("/addNewReading/RC-Test-07")
-                             << QByteArray("/v2/test-and-quiz/test/reading-test/get-reading-test") << "RC-Test-07";
+                             << QByteArray("/v2/test-and-quiz/test/reading-test/get-reading-test") << "RC-Test-07"
+                             << TestContentRequest::noPagesFailure();
     QTest::newRow("Listening") << TestPart::listening << legacyLink("/addNewListeningRealTest/LC-Test-07")
-                               << QByteArray("/v2/test-and-quiz/test/listening-test/get-listening-test")
-                               << "LC-Test-07";
+                               << QByteArray("/v2/test-and-quiz/test/listening-test/get-listening-test") << "LC-Test-07"
+                               << "a Listening test needs 100 questions, got 0";
 }
 
 void QuizFromTestTest::testWithoutSectionsFailsBeforeAnyChange() {
@@ -67,6 +72,7 @@ void QuizFromTestTest::testWithoutSectionsFailsBeforeAnyChange() {
     QFETCH(QString, detailsLink);
     QFETCH(QByteArray, loaderPath);
     QFETCH(QString, storedTestId);
+    QFETCH(QString, failure);
     test::RawHttpServer raw;
     raw.respond(200, R"([{"user":"00112233445566778899aabbccddeeff","data":[]}])");
     test::FakePreferences preferences;
@@ -80,11 +86,30 @@ void QuizFromTestTest::testWithoutSectionsFailsBeforeAnyChange() {
 
     const QuizFromTestResult result = QCoro::waitFor(quizFromTest.getTestFromQuizData(detailsLink, true, section));
     QVERIFY(!result.ok());
-    QCOMPARE(result.failure, QString("the test has no sections"));
+    QCOMPARE(result.failure, failure);
     QCOMPARE(raw.requests.size(), 1); // no records are asked for
     QCOMPARE(raw.requests.first().path, loaderPath);
     QCOMPARE(preferences.values.value(prefkey::testId), storedTestId);
     QCOMPARE(store.quizFromTestRecords(), QList{earlierRecord});
+    QCOMPARE(store.quizFromTestSections(), QList{sectionOf({"Question 1", "Question 3"})});
+}
+
+// The screen that asked is gone before the test is loaded: nothing is asked, and nothing in the store changes.
+void QuizFromTestTest::viewThatWaitedHasGone() {
+    test::RawHttpServer raw;
+    test::FakePreferences preferences;
+    RecordAnswerProvider store(&preferences, serverOf(raw));
+    QuizFromTest quizFromTest(&preferences, &store, serverOf(raw));
+    store.setQuizFromTestSections({sectionOf({"Question 1", "Question 3"})});
+    auto view = std::make_unique<QObject>();
+    const RequestOwner owner(view.get());
+    view.reset();
+    test::LogCapture log;
+
+    const QuizFromTestResult result = QCoro::waitFor(
+        quizFromTest.getTestFromQuizData(legacyLink("/addNewReading/RC-Test-07"), false, TestPart::reading, owner));
+    QCOMPARE(result.failure, ServiceClient::cancelledFailure());
+    QVERIFY(raw.requests.isEmpty());
     QCOMPARE(store.quizFromTestSections(), QList{sectionOf({"Question 1", "Question 3"})});
 }
 
@@ -153,8 +178,8 @@ void QuizFromTestTest::qmlGetsTheFailure() {
         R"(store.fetchTestFromQuizData("RC-Test-07", false, 1).then(
                result => sink.put("quizzes", JSON.stringify(result)));)");
     QVERIFY2(!started.isError(), qPrintable(started.toString()));
-    // An empty list is no encrypted list, so the Reading loader yields no sections.
-    QTRY_COMPARE(host.sink.values.value("quizzes"), QString(R"({"failure":"the test has no sections"})"));
+    // An empty list is no encrypted list: the Reading loader's failure.
+    QTRY_COMPARE(host.sink.values.value("quizzes"), QString(R"({"failure":"the encrypted list is empty"})"));
 }
 
 QTEST_GUILESS_MAIN(QuizFromTestTest)

@@ -6,6 +6,7 @@
 #include "platform/PluginRegistry.h"
 #include "practice/AttemptSubmission.h"
 #include "practice/ListeningProgramme.h"
+#include "practice/QuizCatalogue.h"
 #include "practice/QuizFromTest.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
@@ -30,6 +31,7 @@ private slots:
     void failedSaveIsKeptAndSentAgain();
     void leavingRefreshesTheListsBehindAFinishedQuiz_data();
     void leavingRefreshesTheListsBehindAFinishedQuiz();
+    void leavingDuringTheSaveRefreshesAfterIt();
     void programmeStartsOnlyFromTheDialog();
     void playButtonChoosesByState_data();
     void playButtonChoosesByState();
@@ -84,7 +86,7 @@ void TestBarsTest::submitWithoutStartingTheClock() {
     store.setActionType(ActionType::test);
     store.setTestPart(TestPart::reading);
     store.setExpectedTime("01:15:00");
-    AttemptSubmission submission(&preferences, &store, nullptr,
+    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
                                  ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QSignalSpy announced(&store, &TestAndQuizProvider::changed);
     submission.finish();
@@ -134,7 +136,7 @@ void TestBarsTest::savedBodies() {
     store.setTimeUse("00:00:38");
     store.setExpectedTime("00:00:40");
     store.updateAnswerAndScore(2, 3, "Question 1");
-    AttemptSubmission submission(&preferences, &store, nullptr,
+    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
                                  ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QCOMPARE(QCoro::waitFor(submission.save(listeningBar)), QString("success"));
     QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
@@ -147,7 +149,7 @@ void TestBarsTest::failedSaveIsFail() {
     test::FakePreferences preferences;
     TestAndQuizProvider store;
     store.setActionType(ActionType::test);
-    AttemptSubmission submission(&preferences, &store, nullptr,
+    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
                                  ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     test::LogCapture log;
     QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
@@ -164,7 +166,7 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     TestAndQuizProvider store;
     store.setActionType(ActionType::test);
     PendingSaves pending(&preferences, dir.filePath(PendingSaves::fileName), server);
-    AttemptSubmission submission(&preferences, &store, nullptr, server, &pending);
+    AttemptSubmission submission(&preferences, &store, nullptr, nullptr, server, &pending);
     QSignalSpy pendingChanged(&submission, &AttemptSubmission::savePendingChanged);
     test::LogCapture log;
 
@@ -195,14 +197,21 @@ void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("storeAnnounces");
     QTest::addColumn<int>("recordsAnnounce");
-    QTest::addColumn<bool>("sectionsFetched");
-    QTest::newRow("finished part quiz") << int(ActionType::normalQuiz) << int(TestStatus::justFinished) << 1 << 0
-                                        << false;
+    QTest::addColumn<QList<QByteArray>>("requests"); // path and body of each request, in order
+    const QByteArray v2 = "/v2/test-and-quiz";
+    QTest::newRow("finished part quiz")
+        << int(ActionType::normalQuiz) << int(TestStatus::justFinished) << 1 << 0
+        << QList<QByteArray>{v2 + R"(/user/answer-and-score/get-all {"request":{"id":null,"part":"Part2"}})",
+                             v2 + R"(/quiz/quiz-title/get-quiz-title {"request":{"quizPart":"Part2"}})"};
+    QTest::newRow("part quiz read in answer mode")
+        << int(ActionType::normalQuiz) << int(TestStatus::onlySeeAnswer) << 0 << 0 << QList<QByteArray>();
     QTest::newRow("finished quiz from a test")
-        << int(ActionType::quizFromTest) << int(TestStatus::justFinished) << 0 << 1 << true;
+        << int(ActionType::quizFromTest) << int(TestStatus::justFinished) << 0 << 1
+        << QList<QByteArray>{v2 + R"(/test/listening-test/get-listening-test {"request":{"testid":"LC-Test-01"}})"};
     QTest::newRow("quiz left unfinished")
-        << int(ActionType::quizFromTest) << int(TestStatus::newTest) << 0 << 0 << false;
-    QTest::newRow("finished full test") << int(ActionType::test) << int(TestStatus::justFinished) << 0 << 0 << false;
+        << int(ActionType::quizFromTest) << int(TestStatus::newTest) << 0 << 0 << QList<QByteArray>();
+    QTest::newRow("finished full test") << int(ActionType::test) << int(TestStatus::justFinished) << 0 << 0
+                                        << QList<QByteArray>();
 }
 
 void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
@@ -210,7 +219,7 @@ void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
     QFETCH(int, status);
     QFETCH(int, storeAnnounces);
     QFETCH(int, recordsAnnounce);
-    QFETCH(bool, sectionsFetched);
+    QFETCH(QList<QByteArray>, requests);
     test::RawHttpServer raw;
     raw.respond(200, "[]");
     const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
@@ -218,23 +227,57 @@ void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
     TestAndQuizProvider store;
     RecordAnswerProvider records(&preferences, server);
     QuizFromTest quizFromTest(&preferences, &records, server);
+    QuizCatalogue quizCatalogue(&preferences, &store, server);
     ActualTestTitleDataModel test;
     test.detailsLink = "LC-Test-01";
     store.setSelectedTest({test});
+    store.setSelectedQuizPart("Part 2");
     store.setActionType(ActionType(kind));
     store.setTestStatus(TestStatus(status));
-    AttemptSubmission submission(&preferences, &store, &quizFromTest, server);
+    AttemptSubmission submission(&preferences, &store, &quizFromTest, &quizCatalogue, server);
     QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
     QSignalSpy recordsChanged(&records, &RecordAnswerProvider::changed);
     test::LogCapture log;
     submission.leave();
     QCOMPARE(storeChanged.size(), storeAnnounces);
     QCOMPARE(recordsChanged.size(), recordsAnnounce);
-    if (sectionsFetched)
-        QTRY_VERIFY(!raw.requests.isEmpty() &&
-                    raw.requests.first().path.endsWith("/listening-test/get-listening-test"));
-    else
-        QVERIFY(raw.requests.isEmpty());
+    QTRY_COMPARE(raw.requests.size(), requests.size());
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        QCOMPARE(raw.requests.at(i).path + ' ' + raw.requests.at(i).body, requests.at(i));
+}
+
+// A learner who closes a quiz before its save has been answered: the list is asked for only after the save, so it
+// reads the attempt and leaves the quiz out.
+void TestBarsTest::leavingDuringTheSaveRefreshesAfterIt() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    QuizCatalogue quizCatalogue(&preferences, &store, server);
+    store.setSelectedQuizPart("Part 5");
+    store.setActionType(ActionType::normalQuiz);
+    store.setTestStatus(TestStatus::justFinished);
+    AttemptSubmission submission(&preferences, &store, nullptr, &quizCatalogue, server);
+    QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
+    test::LogCapture log;
+
+    auto saving = submission.save(false);
+    QTRY_COMPARE(raw.requests.size(), 1);
+    submission.leave();
+    QCOMPARE(storeChanged.size(), 0); // a refresh announces as it starts: none has
+
+    raw.answerPending();
+    QCOMPARE(QCoro::waitFor(saving), QString("success"));
+    QCOMPARE(storeChanged.size(), 1);
+    QTRY_COMPARE(raw.requests.size(), 3);
+    const QByteArray records = "/v2/test-and-quiz/user/answer-and-score/";
+    QCOMPARE(raw.requests.at(0).path, records + "save");
+    QCOMPARE(raw.requests.at(1).path, records + "get-all");
+    QCOMPARE(raw.requests.at(2).path, QByteArray("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"));
+
+    submission.leave(); // no save under way: at once
+    QCOMPARE(storeChanged.size(), 2);
 }
 
 namespace {

@@ -1,0 +1,58 @@
+// The quiz list of a part: the part's catalogue without the quizzes the learner has finished. Each fetch also
+// leaves the part's whole catalogue and its finished-quiz records in the attempt store, where the finished-quiz
+// screen and its review read them.
+#pragma once
+
+#include "content/FinishQuizModel.h"
+#include "content/TitlePageDataModel.h"
+#include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kobalin {
+
+class PreferenceStore;
+class TestAndQuizProvider;
+
+class QuizCatalogue : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    QuizCatalogue(PreferenceStore* preferences, TestAndQuizProvider* store,
+                  ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
+    static QuizCatalogue* create(QQmlEngine* engine, QJSEngine*);
+
+    // The finished-quiz records of the store's selectedQuizPart; the empty list when the request fails.
+    QCoro::Task<QList<FinishQuizModel>> getFinishQuiz();
+    // Empties the store's quizTitles and finishedQuizzes, fills finishedQuizzes, then quizTitles with the
+    // catalogue of selectedQuizPart, and returns the quizzes to take in quiz order. An entry without "quizNumber",
+    // "testSection" or "quizLink" is left out of the result with one log line. The catalogue request ends when
+    // `owner` goes.
+    QCoro::Task<QList<TitlePageDataModel>> getQuizData(RequestOwner owner = {});
+    // For QML: the quizzes to take as plain objects; `owner` is the view that waits for them.
+    Q_INVOKABLE QCoro::QmlTask fetch(QObject* owner = nullptr);
+
+    // After the learner's quizzes of the part changed: the list is fetched again (not awaited) and the store
+    // announces a change, so that the quiz list rebuilds.
+    void refresh();
+
+    // {"quizNumber", "testSection", "quizContestID", "quizLink"}
+    static QVariantMap quizForQml(const TitlePageDataModel& quiz);
+
+private:
+    PreferenceStore* m_preferences;
+    TestAndQuizProvider* m_store;
+    ServerVariable m_server;
+};
+
+} // namespace kobalin

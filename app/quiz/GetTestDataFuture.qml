@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Kobalin
+
+// The grid of one quiz-from-test screen: the test is loaded and cut into quizzes each time the record store
+// announces a change, with a spinner meanwhile and the cause when the test cannot be cut.
+AwaitView {
+    id: view
+
+    required property var test
+    required property bool done
+
+    readonly property bool failed: ready && result.failure !== undefined
+
+    start: owner => QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner)
+
+    Connections {
+        target: RecordAnswerProvider
+        function onChanged() {
+            view.run();
+        }
+    }
+
+    QuizFromTestCollectionView {
+        anchors.fill: parent
+        anchors.topMargin: 18
+        anchors.leftMargin: 7
+        anchors.rightMargin: 7
+        focus: true
+        visible: !view.failed
+        done: view.done
+        quizzes: view.ready && !view.failed ? view.result.cards : []
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        visible: view.failed
+        spacing: 16
+
+        ErrorIcon { Layout.alignment: Qt.AlignHCenter }
+        Text {
+            objectName: "failureText"
+            Layout.alignment: Qt.AlignHCenter
+            text: view.failed ? "Error: " + view.result.failure : ""
+            font: Theme.bodyLarge
+            color: Theme.bodyLargeColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#include "quiz/QuizActions.h"
+
+#include "core/ServiceClient.h"
+#include "platform/PluginRegistry.h"
+#include "platform/PreferenceStore.h"
+#include "practice/GetQuiz.h"
+#include "practice/QuizCatalogue.h"
+#include "practice/QuizFromTest.h"
+#include "practice/QuizList.h"
+#include "practice/StoreAccess.h"
+#include "practice/TestAndQuizProvider.h"
+#include "quiz/QuizRules.h"
+#include "records/GetAnswerRecord.h"
+#include "records/RecordAnswerProvider.h"
+
+#include <QStringList>
+
+namespace kobalin {
+
+QuizActions::QuizActions(PreferenceStore* preferences, TestAndQuizProvider* store, QuizCatalogue* catalogue,
+                         QuizFromTest* quizFromTest, RecordAnswerProvider* records, ServerVariable server,
+                         QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_catalogue(catalogue), m_quizFromTest(quizFromTest),
+      m_records(records), m_server(std::move(server)) {
+    connect(m_store, &TestAndQuizProvider::finishedQuizzesChanged, this, &QuizActions::finishedQuizCardsChanged);
+}
+
+QuizActions* QuizActions::create(QQmlEngine* engine, QJSEngine*) {
+    const PluginRegistry* registry = PluginRegistry::of(engine);
+    return new QuizActions(registry ? registry->find<PreferenceStore>() : nullptr,
+                           singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
+                           singletonOf<QuizCatalogue>(engine, "QuizCatalogue"),
+                           singletonOf<QuizFromTest>(engine, "QuizFromTest"),
+                           singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
+}
+
+TestPart QuizActions::partSection(const QString& partTitle) {
+    static const QStringList listeningParts{QStringLiteral("Part 1"), QStringLiteral("Part 2"),
+                                            QStringLiteral("Part 3"), QStringLiteral("Part 4")};
+    return listeningParts.contains(partTitle) ? TestPart::listening : TestPart::reading;
+}
+
+void QuizActions::showQuizParts() {
+    m_store->setActionType(ActionType::normalQuiz);
+}
+
+void QuizActions::choosePart(const QString& partTitle) {
+    m_store->setSectionName(partTitle);
+    m_store->setTestPart(partSection(partTitle));
+}
+
+void QuizActions::openPartList(const QString& partTitle) {
+    m_store->setSelectedQuizPart(partTitle);
+    m_store->setTestPart(partSection(partTitle));
+}
+
+void QuizActions::takeQuiz() {
+    m_store->setTestStatus(TestStatus::newTest);
+    m_store->setIsResuming(false);
+    m_store->setOnTimeStatus(UserOnTimeReading::notTimer);
+    m_store->setSecondsLeftText(QString());
+    m_store->setTimeUse(QString());
+    m_store->setExpectedTime(QString());
+    m_store->clearUserAnswer();
+}
+
+void QuizActions::readQuizAnswers() {
+    m_store->setTestStatus(TestStatus::onlySeeAnswer);
+    m_store->setIsResuming(false);
+    m_store->clearUserAnswer();
+}
+
+QCoro::QmlTask QuizActions::fetchPartQuiz(const QString& quizLink, QObject* owner) {
+    return [](QuizActions* self, QString link, TestPart section, RequestOwner waiting) -> QCoro::Task<QVariantMap> {
+        GetQuiz request(self->m_preferences, self->m_server);
+        const QList<quizrules::Section> sections = co_await request.getQuiz(link, section, std::move(waiting));
+        co_return quizrules::runnerInput(sections, quizrules::partQuizClips(sections));
+    }(this, quizLink, m_store->testPart(), RequestOwner(owner));
+}
+
+QVariantList QuizActions::finishedQuizCards() const {
+    QVariantList cards;
+    for (const FinishQuizModel& record : m_store->finishedQuizzes())
+        cards.append(QVariantMap{{QStringLiteral("id"), record.id},
+                                 {QStringLiteral("number"), quizrules::shownQuizNumber(record.id)},
+                                 {QStringLiteral("correct"), quizrules::correctAnswers(record)},
+                                 {QStringLiteral("reviewable"), quizrules::firstAttempt(record).has_value()}});
+    return cards;
+}
+
+QVariant QuizActions::reviewFinishedQuiz(const QString& id) {
+    std::optional<AnswerRecordModel> attempt;
+    for (const FinishQuizModel& record : m_store->finishedQuizzes()) {
+        if (record.id == id) {
+            attempt = quizrules::firstAttempt(record);
+            break;
+        }
+    }
+    if (!attempt)
+        return {};
+    for (const TitlePageDataModel& quiz : m_store->quizTitles()) {
+        if (quiz.quizContestID == id && !missingQuizField(quiz)) {
+            readQuizAnswers();
+            m_store->setUserAnswers(attempt->lisofanswer);
+            return QuizCatalogue::quizForQml(quiz);
+        }
+    }
+    return {};
+}
+
+QCoro::Task<QString> QuizActions::deleteFinishedQuiz(QString id) {
+    GetAnswerRecord records(m_preferences, m_server);
+    const QString result =
+        co_await records.deleteQuizAnswerInCloud(m_store->selectedQuizPart().remove(QLatin1Char(' ')), id);
+    if (m_catalogue)
+        m_catalogue->refresh();
+    co_return result;
+}
+
+QCoro::QmlTask QuizActions::deleteFinishedQuizFor(const QString& id) {
+    return deleteFinishedQuiz(id);
+}
+
+void QuizActions::takeTestAsQuizzes() {
+    m_store->setActionType(ActionType::quizFromTest);
+}
+
+void QuizActions::startQuizFromTest(const QString& quizTitle) {
+    takeQuiz();
+    m_store->setQuizFromTestId(quizTitle);
+}
+
+QCoro::QmlTask QuizActions::fetchQuizFromTest(const QString& detailsLink, bool done, QObject* owner) {
+    return [](QuizActions* self, QString link, bool showDone, TestPart section,
+              RequestOwner waiting) -> QCoro::Task<QVariantMap> {
+        const QuizFromTestResult result =
+            co_await self->m_quizFromTest->getTestFromQuizData(link, showDone, section, std::move(waiting));
+        if (!result.ok())
+            co_return QVariantMap{{QStringLiteral("failure"), result.failure}};
+        const QList<FinishQuizModel> records =
+            self->m_records ? self->m_records->quizFromTestRecords() : QList<FinishQuizModel>();
+        co_return QVariantMap{
+            {QStringLiteral("cards"), quizrules::quizFromTestCards(result.sections, records, showDone)}};
+    }(this, detailsLink, done, m_store->testPart(), RequestOwner(owner));
+}
+
+} // namespace kobalin

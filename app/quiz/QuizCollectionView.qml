@@ -1,0 +1,35 @@
+import QtQuick
+import Kobalin
+
+// The seven quiz parts as menu cards. A tapped part becomes the section of the question pages; the learner's
+// session is checked (with the loading dialog meanwhile) and the part's quiz list opens, or the sign-in dialog
+// says why it cannot.
+HomeCollectionView {
+    id: parts
+
+    labels: ["Part 1", "Part 2", "Part 3", "Part 4", "Part 5", "Part 6", "Part 7"]
+    screens: labels.map(() => quizTitleList)
+    icon: "edit"
+    cardColor: Theme.menuCardColor
+    opensScreens: false
+    onCardActivated: index => parts.openPart(labels[index])
+
+    function openPart(partTitle) {
+        QuizActions.choosePart(partTitle);
+        const loading = CheckUserService.showLoading(parts);
+        CheckUserService.getUserId(parts).then(check => {
+            const next = check.allowed ? () => Navigation.push(quizTitleList, { partTitle: partTitle })
+                                       : () => CheckUserService.showLoginDialog(parts, check.reason);
+            if (loading)
+                QuizDialogs.closeThen(loading, next);
+            else
+                next();
+        });
+    }
+
+    Component {
+        id: quizTitleList
+
+        QuizTitleList {}
+    }
+}
