@@ -12,7 +12,7 @@
 
 namespace kobalin {
 
-ListeningProgramme::ListeningProgramme(QObject* parent) : QObject(parent) {}
+ListeningProgramme::ListeningProgramme(QObject* parent) : AudioControls(parent) {}
 
 ListeningProgramme::~ListeningProgramme() {
     release();
@@ -102,7 +102,7 @@ void ListeningProgramme::startFromDialog() {
     emit firstPlayChanged();
     play();
     if (m_player)
-        m_player->setSpeed(speeds().at(m_speedIndex));
+        m_player->setSpeed(speeds().at(speedIndex()));
     if (m_store)
         m_store->setMainSoundStarted(true);
 }
@@ -134,10 +134,8 @@ void ListeningProgramme::openSpeedPicker() {
 }
 
 void ListeningProgramme::chooseSpeed(int index) {
-    if (index < 0 || index >= speeds().size())
+    if (!setSpeedIndex(index))
         return;
-    m_speedIndex = index;
-    emit speedIndexChanged();
     if (m_player)
         m_player->setSpeed(speeds().at(index));
     cancelSpeedPicker();

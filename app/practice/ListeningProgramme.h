@@ -3,6 +3,7 @@
 // an unfinished test resumes where it was; a resumed test jumps to the stored position once loaded.
 #pragma once
 
+#include "platform/AudioControls.h"
 #include "platform/AudioPlayer.h"
 #include "practice/TestAndQuizProvider.h"
 
@@ -19,21 +20,13 @@ namespace kobalin {
 
 class PluginRegistry;
 
-class ListeningProgramme : public QObject, public QQmlParserStatus {
+class ListeningProgramme : public kobalin::AudioControls, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(kobalin::TestAndQuizProvider* store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QStringList links READ links WRITE setLinks NOTIFY linksChanged)
-    Q_PROPERTY(double position READ positionMs NOTIFY progressChanged)
-    Q_PROPERTY(double bufferedPosition READ bufferedPositionMs NOTIFY progressChanged)
-    Q_PROPERTY(double duration READ durationMs NOTIFY progressChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY progressChanged)
-    Q_PROPERTY(bool completed READ completed NOTIFY progressChanged)
     Q_PROPERTY(bool firstPlay READ firstPlay NOTIFY firstPlayChanged)
-    Q_PROPERTY(QList<double> speeds READ speeds CONSTANT)
-    Q_PROPERTY(int speedIndex READ speedIndex NOTIFY speedIndexChanged)
 
 public:
     explicit ListeningProgramme(QObject* parent = nullptr);
@@ -47,16 +40,7 @@ public:
     void setStore(TestAndQuizProvider* store);
     QStringList links() const { return m_links; }
     void setLinks(const QStringList& links);
-    // Milliseconds, as QML numbers.
-    double positionMs() const { return double(m_progress.position); }
-    double bufferedPositionMs() const { return double(m_progress.bufferedPosition); }
-    double durationMs() const { return double(m_progress.duration); }
-    bool loading() const { return m_progress.loading(); }
-    bool playing() const { return m_progress.playing(); }
-    bool completed() const { return m_progress.completed(); }
     bool firstPlay() const { return m_firstPlay; }
-    QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
-    int speedIndex() const { return m_speedIndex; }
 
     // The play button and Space: nothing while loading; pauses while playing, replays a completed programme,
     // asks for the start dialog (startRequested) before the first play, and plays otherwise (a programme that
@@ -84,9 +68,7 @@ public:
 signals:
     void storeChanged();
     void linksChanged();
-    void progressChanged();
     void firstPlayChanged();
-    void speedIndexChanged();
     // The programme was never started: the start dialog must be shown.
     void startRequested();
 
@@ -97,9 +79,7 @@ private:
     QPointer<TestAndQuizProvider> m_store;
     QStringList m_links;
     std::unique_ptr<AudioPlayer> m_player;
-    AudioProgress m_progress;
     bool m_firstPlay = true;
-    int m_speedIndex = 2;
     bool m_resumeSeekPending = false;
 };
 

@@ -10,7 +10,7 @@
 
 namespace kobalin {
 
-AnswerScriptPlayer::AnswerScriptPlayer(QObject* parent) : QObject(parent) {}
+AnswerScriptPlayer::AnswerScriptPlayer(QObject* parent) : AudioControls(parent) {}
 
 AnswerScriptPlayer::~AnswerScriptPlayer() {
     release();
@@ -105,13 +105,7 @@ void AnswerScriptPlayer::openSpeedPicker() {
 }
 
 void AnswerScriptPlayer::chooseSpeed(int index) {
-    if (index < 0 || index >= speeds().size())
-        return;
-    if (m_speedIndex != index) {
-        m_speedIndex = index;
-        emit speedIndexChanged();
-    }
-    if (!m_player)
+    if (!setSpeedIndex(index) || !m_player)
         return;
     m_player->setSpeed(speeds().at(index));
     play();

@@ -8,6 +8,7 @@
 // loads it anew.
 #pragma once
 
+#include "platform/AudioControls.h"
 #include "platform/AudioPlayer.h"
 
 #include <QCoroTask>
@@ -24,7 +25,7 @@ namespace kobalin {
 
 class PluginRegistry;
 
-class AnswerScriptPlayer : public QObject, public QQmlParserStatus {
+class AnswerScriptPlayer : public kobalin::AudioControls, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
@@ -34,14 +35,6 @@ class AnswerScriptPlayer : public QObject, public QQmlParserStatus {
     // mainSoundStarted); no programme when the review was opened outside a Listening test.
     Q_PROPERTY(kobalin::AudioPlayer* programme READ programme WRITE setProgramme NOTIFY programmeChanged)
     Q_PROPERTY(bool programmeStarted MEMBER m_programmeStarted NOTIFY programmeChanged)
-    Q_PROPERTY(double position READ positionMs NOTIFY progressChanged)
-    Q_PROPERTY(double bufferedPosition READ bufferedPositionMs NOTIFY progressChanged)
-    Q_PROPERTY(double duration READ durationMs NOTIFY progressChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY progressChanged)
-    Q_PROPERTY(bool completed READ completed NOTIFY progressChanged)
-    Q_PROPERTY(QList<double> speeds READ speeds CONSTANT)
-    Q_PROPERTY(int speedIndex READ speedIndex NOTIFY speedIndexChanged)
 
 public:
     explicit AnswerScriptPlayer(QObject* parent = nullptr);
@@ -55,14 +48,6 @@ public:
     void setProgramme(AudioPlayer* programme);
     QStringList playlist() const { return m_playlist; }
     void setPlaylist(const QStringList& links);
-    double positionMs() const { return double(m_progress.position); }
-    double bufferedPositionMs() const { return double(m_progress.bufferedPosition); }
-    double durationMs() const { return double(m_progress.duration); }
-    bool loading() const { return m_progress.loading(); }
-    bool playing() const { return m_progress.playing(); }
-    bool completed() const { return m_progress.completed(); }
-    QList<double> speeds() const { return {0.8, 0.9, 1.0, 1.1, 1.2}; }
-    int speedIndex() const { return m_speedIndex; }
 
     // The play control and Space: nothing while loading; replays a clip played to the end, pauses a playing
     // one and plays otherwise (a clip that failed loads again).
@@ -83,8 +68,6 @@ public:
 signals:
     void playlistChanged();
     void programmeChanged();
-    void progressChanged();
-    void speedIndexChanged();
 
 private:
     QCoro::Task<> load(PluginRegistry* registry);
@@ -98,8 +81,6 @@ private:
     QPointer<AudioPlayer> m_programme;
     bool m_programmeStarted = false;
     std::unique_ptr<AudioPlayer> m_player;
-    AudioProgress m_progress;
-    int m_speedIndex = 2;
     bool m_closed = false;
 };
 
