@@ -17,7 +17,7 @@ struct ListeningQuestionForm {
     Q_PROPERTY(bool showsPicture MEMBER showsPicture)
 
 public:
-    // The line a Part 2 question shows, and by which any question offers only the choices A to C.
+    // The line shown by questions of the "Part 2" section, and by which any question offers only the choices A to C.
     static constexpr char markLine[] = "Mark your answer on your answer sheet";
 
     // "Part 1": no line. "Part 2": the mark line and no picture. Any other section: the question's own text

@@ -555,9 +555,9 @@ def case_failures_say_so(ui):
 
 
 def case_quiz(ui):
-    """Sign in, open a Part 5 quiz from the home menu's "Quiz" card, answer its first question with the keyboard and
-    submit; closing it takes the quiz off its part's list, and the finished quizzes show it with the count the
-    score showed. Escape back Home."""
+    """Sign in, open a quiz of TOEIC Part 5 from the home menu's "Quiz" card, answer its first question with the
+    keyboard and submit; closing it takes the quiz off its part's list, and the finished quizzes show it with the
+    count the score showed. Escape back Home."""
     start(ui)
     sign_in(ui)
     with ui.step("the Quiz card opens the seven parts; Part 5 lists its quizzes"):
@@ -690,10 +690,10 @@ def case_vocabulary(ui):
 
 
 def case_learn(ui):
-    """The Learn tab: the Part 5 course, an episode whose opening Escape gives up, the episode's screen, the e-book
+    """The Learn tab: the TOEIC Part 5 course, an episode whose opening Escape gives up, the episode's screen, the e-book
     screen, and back with Escape."""
     start(ui)
-    with ui.step("open the Learn tab and the Part 5 course"):
+    with ui.step("open the Learn tab and the TOEIC Part 5 course"):
         ui.press("Learn", role="page tab")
         ui.wait_for_screen("Kobalin ห้องเรียน")
         ui.check_controls()
