@@ -690,8 +690,8 @@ def case_vocabulary(ui):
 
 
 def case_learn(ui):
-    """The Learn tab: the TOEIC Part 5 course, an episode whose opening Escape gives up, the episode's screen, the e-book
-    screen, and back with Escape."""
+    """The Learn tab: the TOEIC Part 5 course, an episode whose opening Escape gives up, the episode's screen, the
+    e-book screen, and back with Escape."""
     start(ui)
     with ui.step("open the Learn tab and the TOEIC Part 5 course"):
         ui.press("Learn", role="page tab")
