@@ -5,8 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A vertical list of large menu cards; the card at position i opens screens[i] on top of the current screen
-// (unless `opensScreens` is cleared: the list's user then opens it on `cardActivated`). A card whose screen is null
-// is shown disabled.
+// (unless `opensScreens` is cleared: the list's user then opens it on `cardActivated`).
 ListView {
     id: menu
 
@@ -36,7 +35,6 @@ ListView {
         width: ListView.view.width
         height: 130 + 16
         text: modelData
-        enabled: menu.screens[index] !== null && menu.screens[index] !== undefined
         onClicked: {
             if (menu.opensScreens)
                 Navigation.push(menu.screens[index]);
@@ -59,8 +57,7 @@ ListView {
                 width: parent.width - 16
                 height: 130
                 radius: 18
-                // A card whose screen does not exist yet stays opaque over the banner, only paler.
-                color: card.enabled ? menu.cardColor : Qt.lighter(menu.cardColor, 1.18)
+                color: menu.cardColor
                 border.width: card.visualFocus ? 3 : 0
                 border.color: Theme.bannerColor
             }
@@ -91,7 +88,7 @@ ListView {
                 Layout.topMargin: 16
                 text: card.text
                 font: Theme.bodyLarge
-                color: card.enabled ? Theme.bodyLargeColor : "#8a8a8a"
+                color: Theme.bodyLargeColor
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
