@@ -390,6 +390,7 @@ Item {
             const page = askPage(web, "window.pageToken");
             if (data.click)
                 mouseClick(web);
+            compare(waitForPage(web, "window.tried", 5000), true);
             wait(1500);
             tryVerify(() => !web.loading, 5000);
             compare(web.url.toString(), embed);
