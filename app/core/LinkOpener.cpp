@@ -5,23 +5,20 @@
 #include "platform/PluginRegistry.h"
 
 #include <QQmlEngine>
-#include <QUrl>
 
 namespace kobalin {
 
-namespace {
-bool webLink(const QUrl& url) {
+bool isWebLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
-} // namespace
 
 QCoro::Task<bool> openLink(LinkLauncher* launcher, QString link) {
     const QUrl url(link, QUrl::StrictMode);
     bool opened = false;
     // Plain statements rather than one condition: g++ 12 mis-evaluates co_await inside || chains.
-    if (launcher && webLink(url)) {
+    if (launcher && isWebLink(url)) {
         if (co_await launcher->canLaunch(url))
             opened = co_await launcher->launch(url);
     }

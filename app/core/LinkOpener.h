@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -15,6 +16,9 @@ namespace kobalin {
 
 class LinkLauncher;
 class PluginRegistry;
+
+// Whether the opener takes this link: http or https, with a host.
+bool isWebLink(const QUrl& url);
 
 QCoro::Task<bool> openLink(LinkLauncher* launcher, QString link);
 

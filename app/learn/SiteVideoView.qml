@@ -4,12 +4,14 @@ import QtWebEngine
 import Kobalin
 
 // The video site's embedded player for one video, in a web view. This is the only file that imports the web
-// engine, and it is loaded only when a video-site episode opens. When the page cannot load (no internet) or its
-// page process ends, the browser offer takes its place. The display is kept awake while the page's video plays.
+// engine, and it is loaded only when a video-site episode opens. The view shows that player and nothing else:
+// SiteVideoPolicy decides where the page may go and which new windows reach the browser, and the page gets no
+// permission (camera, microphone, location, notifications). When the page cannot load (no internet) or its page
+// process ends, the browser offer takes its place. The display is kept awake while the page's video plays.
 VideoArea {
     id: root
 
-    required property string embedAddress
+    // The episode's video-site link: the view shows its embedded player.
     required property string watchLink
     property bool failed: false
 
@@ -25,10 +27,11 @@ VideoArea {
         objectName: "webView"
         anchors.fill: parent
         visible: !root.failed
-        url: root.embedAddress
+        url: policy.embedAddress
         backgroundColor: "black"
         settings.playbackRequiresUserGesture: true
         settings.focusOnNavigationEnabled: false
+        settings.javascriptCanOpenWindows: false
         Accessible.name: "วิดีโอ"
 
         onLoadingChanged: loadingInfo => {
@@ -36,14 +39,25 @@ VideoArea {
                 root.failed = true;
         }
         onRenderProcessTerminated: root.failed = true
-        // Links out of the player (the site's logo, the video's title) open in the browser, not in this view.
-        onNewWindowRequested: request => LinkOpener.open(request.requestedUrl.toString())
         onNavigationRequested: request => {
-            if (request.isMainFrame && request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+            if (!policy.acceptsNavigation(request.url, request.isMainFrame))
                 request.reject();
-                LinkOpener.open(request.url.toString());
-            }
         }
+        // Links out of the player (the site's logo, the video's title) open in the browser; no window opens here.
+        onNewWindowRequested: request => {
+            if (policy.opensInBrowser(request.requestedUrl, request.userInitiated))
+                LinkOpener.open(request.requestedUrl.toString());
+        }
+        // No camera, microphone, location, notifications or screen capture for the page.
+        onFeaturePermissionRequested: (securityOrigin, feature) => {
+            web.grantFeaturePermission(securityOrigin, feature, false);
+        }
+    }
+
+    SiteVideoPolicy {
+        id: policy
+
+        videoLink: root.watchLink
     }
 
     BusyIndicator {

@@ -84,8 +84,7 @@ Flickable {
                     if (!view.siteVideo)
                         setSource(Qt.resolvedUrl("DirectVideoPlayer.qml"), { source: view.detail.vdoLink });
                     else if (view.embedAddress !== "" && VideoSource.webEngineCanRun())
-                        setSource(Qt.resolvedUrl("SiteVideoView.qml"),
-                                  { embedAddress: view.embedAddress, watchLink: view.detail.vdoLink });
+                        setSource(Qt.resolvedUrl("SiteVideoView.qml"), { watchLink: view.detail.vdoLink });
                     else
                         setSource(Qt.resolvedUrl("VideoUnavailable.qml"), { watchLink: view.detail.vdoLink });
                 }

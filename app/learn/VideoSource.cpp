@@ -55,7 +55,12 @@ QString VideoSource::embedAddress(const QString& link) {
     const QString id = siteVideoId(QUrl(link));
     if (id.isEmpty())
         return QString();
-    return QStringLiteral("https://www.youtube.com/embed/%1?autoplay=0&loop=0&vq=hd720").arg(id);
+    return QStringLiteral("%1/embed/%2?autoplay=0&loop=0&vq=hd720").arg(playerOrigin(), id);
+}
+
+QString& VideoSource::playerOrigin() {
+    static QString origin = QStringLiteral("https://www.youtube.com");
+    return origin;
 }
 
 bool VideoSource::webEngineCanRun(uint effectiveUserId, bool sandboxDisabled, const QByteArray& chromiumFlags) {

@@ -10,6 +10,10 @@
 
 namespace kobalin {
 
+namespace test {
+class VideoSiteOrigin;
+}
+
 // True for http(s) links whose host is youtube.com, youtu.be or a subdomain of either.
 bool isSiteVideoLink(const QUrl& link);
 
@@ -41,6 +45,12 @@ public:
 
     // "elapsed / total" under the player, each as minutes:seconds (hours in front when there are any).
     Q_INVOKABLE static QString timeText(double positionMs, double durationMs);
+
+private:
+    // Where the embedded player is served from, "https://www.youtube.com". Only the Learn QML test moves it, to a
+    // page of its own (tests/qml/learn); neither QML nor any setting of the application reaches it.
+    friend class test::VideoSiteOrigin;
+    static QString& playerOrigin();
 };
 
 } // namespace kobalin

@@ -8,6 +8,7 @@ list(APPEND APP_SOURCES
   learn/CourseRow.h learn/CourseRow.cpp
   learn/GetCourse.h learn/GetCourse.cpp
   learn/VideoSource.h learn/VideoSource.cpp
+  learn/SiteVideoPolicy.h learn/SiteVideoPolicy.cpp
   learn/LearnLinks.h learn/LearnLinks.cpp
   learn/PlaybackWakeLock.h learn/PlaybackWakeLock.cpp
   learn/VideoPlayback.h learn/VideoPlayback.cpp

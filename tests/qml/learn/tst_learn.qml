@@ -4,7 +4,8 @@ import QtTest
 import Kobalin
 
 // The Learn screens on the offscreen platform, against the reference service (`service.baseUrl`), with the fake
-// link opener and wake lock.
+// link opener and wake lock. The embedded player of video-site links is served by the test's own page server
+// (`videoSite`), whose page tries to leave the player in the way its video id names.
 Item {
     id: root
 
@@ -95,6 +96,7 @@ Item {
         }
         function init() {
             fakes.reset({ userId: "learner-0001" });
+            videoSite.servePlayerFrom("");
         }
         function cleanup() {
             stack.clear();
@@ -312,9 +314,9 @@ Item {
         }
 
         function test_embeddedViewOfflineOffersTheBrowser() {
+            videoSite.servePlayerFrom("http://kobalin-offline.invalid");
             const view = createTemporaryObject(siteView, root, {
                 width: 640, height: 320,
-                embedAddress: "http://kobalin-offline.invalid/embed/abc?autoplay=0",
                 watchLink: "https://www.youtube.com/watch?v=abc"
             });
             verify(find(view, "webView"));
@@ -324,6 +326,86 @@ Item {
             tryVerify(() => fakes.launched().length === 1);
             compare(fakes.launched()[0], "https://www.youtube.com/watch?v=abc");
             verify(!fakes.wakeLockEnabled());
+        }
+
+        // The embedded view of the page server's player page for video `id`, once that page runs.
+        function openPlayerPage(id) {
+            const view = createTemporaryObject(siteView, root, {
+                width: 640, height: 320,
+                watchLink: "https://www.youtube.com/watch?v=" + id
+            });
+            waitForPage(find(view, "webView"), "window.pageToken", 20000);
+            return view;
+        }
+        // The page's answer to `expression`.
+        function askPage(web, expression) {
+            const asked = { answered: false, value: undefined };
+            web.runJavaScript(expression, value => {
+                asked.value = value;
+                asked.answered = true;
+            });
+            tryVerify(() => asked.answered, 5000, "the page did not answer " + expression);
+            return asked.value;
+        }
+        // The page's first answer to `expression` that is not undefined, asking until `timeout` ms have passed.
+        function waitForPage(web, expression, timeout) {
+            let value = undefined;
+            tryVerify(() => {
+                web.runJavaScript(expression, answer => value = answer);
+                return value !== undefined;
+            }, timeout, "the page never answered " + expression);
+            return value;
+        }
+        // What the page server received for the other site, as "host path".
+        function otherSiteRequests() {
+            return videoSite.requests().filter(request => request.startsWith("localhost:"));
+        }
+
+        function test_playerPageStaysInItsView_data() {
+            return [
+                { tag: "top.location to another site", attempt: "topLocation", click: false, opened: [], loaded: [] },
+                { tag: "meta refresh", attempt: "metaRefresh", click: false, opened: [], loaded: [] },
+                { tag: "script redirect", attempt: "scriptRedirect", click: false, opened: [], loaded: [] },
+                { tag: "form submit", attempt: "formSubmit", click: false, opened: [], loaded: [] },
+                { tag: "window.open without a click", attempt: "windowOpenWithoutClick", click: false, opened: [],
+                  loaded: [] },
+                { tag: "window.open on a click", attempt: "windowOpenOnClick", click: true,
+                  opened: ["windowOpenOnClick"], loaded: [] },
+                { tag: "new-window link clicked", attempt: "newWindowLinkOnClick", click: true,
+                  opened: ["newWindowLinkOnClick"], loaded: [] },
+                { tag: "same-window link clicked", attempt: "sameWindowLinkOnClick", click: true, opened: [],
+                  loaded: [] },
+                { tag: "frame inside the player", attempt: "frameInPlayer", click: false, opened: [],
+                  loaded: ["frameInPlayer"] }
+            ];
+        }
+        // The view stays on the player page: nothing the page does takes it elsewhere; only a window the learner
+        // opens by a click reaches the link opener, and it never opens inside the application; frames inside the
+        // page still load.
+        function test_playerPageStaysInItsView(data) {
+            const embed = videoSite.origin + "/embed/" + data.attempt + "?autoplay=0&loop=0&vq=hd720";
+            const otherSite = "localhost:" + videoSite.origin.split(":")[2];
+            const view = openPlayerPage(data.attempt);
+            const web = find(view, "webView");
+            const page = askPage(web, "window.pageToken");
+            if (data.click)
+                mouseClick(web);
+            compare(waitForPage(web, "window.tried", 5000), true);
+            wait(1500);
+            tryVerify(() => !web.loading, 5000);
+            compare(web.url.toString(), embed);
+            compare(askPage(web, "window.pageToken"), page); // still the same document
+            verify(!view.failed);
+            compare(fakes.launched(), data.opened.map(what => "http://" + otherSite + "/away/" + what));
+            compare(otherSiteRequests(), data.loaded.map(what => otherSite + " /away/" + what));
+            compare(videoSite.requests().filter(request => request.includes("/embed/")).length, 1);
+        }
+
+        function test_playerPageGetsNoPermission() {
+            const web = find(openPlayerPage("permissions"), "webView");
+            const outcome = waitForPage(web, "JSON.stringify(window.outcome)", 10000);
+            compare(outcome, JSON.stringify({ location: "refused 1", notifications: "denied",
+                                              camera: "refused NotAllowedError" }));
         }
     }
 }

@@ -1,6 +1,6 @@
 // The Learn tab's rules: the course value by screen title, reading the course and episode answers, the rows of
-// the episode list, the player by course title, video-site links and their embedded player, the e-book pages
-// and the wake lock that follows playback.
+// the episode list, the player by course title, video-site links and their embedded player, what the embedded
+// player's view may do, the e-book pages and the wake lock that follows playback.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "core/LinkOpener.h"
@@ -8,6 +8,7 @@
 #include "learn/GetCourse.h"
 #include "learn/LearnLinks.h"
 #include "learn/PlaybackWakeLock.h"
+#include "learn/SiteVideoPolicy.h"
 #include "learn/VdoCourseModel.h"
 #include "learn/VideoSource.h"
 
@@ -49,6 +50,10 @@ private slots:
     void playerByCourseTitle();
     void embedAddressOfVideoSiteLinks_data();
     void embedAddressOfVideoSiteLinks();
+    void siteVideoNavigation_data();
+    void siteVideoNavigation();
+    void siteVideoNewWindow_data();
+    void siteVideoNewWindow();
     void webEngineAsRoot_data();
     void webEngineAsRoot();
     void playerTimeText_data();
@@ -228,6 +233,60 @@ void LearnRulesTest::embedAddressOfVideoSiteLinks() {
     QFETCH(QString, link);
     QFETCH(QString, embed);
     QCOMPARE(VideoSource::embedAddress(link), embed);
+}
+
+void LearnRulesTest::siteVideoNavigation_data() {
+    QTest::addColumn<QString>("videoLink");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("mainFrame");
+    QTest::addColumn<bool>("accepted");
+    const QString link = "https://youtu.be/dQw4w9WgXcQ";
+    const QString embed = "https://www.youtube.com/embed/dQw4w9WgXcQ?autoplay=0&loop=0&vq=hd720";
+    QTest::newRow("the player") << link << embed << true << true;
+    QTest::newRow("the player, from its watch link")
+        << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=42s" << embed << true << true;
+    QTest::newRow("another site") << link << "https://kobalin.example/" << true << false;
+    QTest::newRow("the site's watch page") << link << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << true << false;
+    QTest::newRow("another video's player")
+        << link << "https://www.youtube.com/embed/aaaaaaaaaaa?autoplay=0&loop=0&vq=hd720" << true << false;
+    QTest::newRow("the player, starting by itself")
+        << link << "https://www.youtube.com/embed/dQw4w9WgXcQ?autoplay=1&loop=0&vq=hd720" << true << false;
+    QTest::newRow("the player without encryption")
+        << link << "http://www.youtube.com/embed/dQw4w9WgXcQ?autoplay=0&loop=0&vq=hd720" << true << false;
+    QTest::newRow("a local file") << link << "file:///etc/passwd" << true << false;
+    QTest::newRow("another site inside a frame") << link << "https://ads.kobalin.example/frame" << false << true;
+    QTest::newRow("no video: not even an empty address") << "https://www.youtube.com/@kobalin"
+                                                         << "" << true << false;
+}
+
+void LearnRulesTest::siteVideoNavigation() {
+    QFETCH(QString, videoLink);
+    QFETCH(QString, url);
+    QFETCH(bool, mainFrame);
+    QFETCH(bool, accepted);
+    SiteVideoPolicy policy;
+    policy.setVideoLink(videoLink);
+    QCOMPARE(policy.acceptsNavigation(QUrl(url), mainFrame), accepted);
+}
+
+void LearnRulesTest::siteVideoNewWindow_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("userInitiated");
+    QTest::addColumn<bool>("toBrowser");
+    QTest::newRow("link the learner clicked") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << true << true;
+    QTest::newRow("plain http, clicked") << "http://kobalin.example/" << true << true;
+    QTest::newRow("opened by the page alone") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << false << false;
+    QTest::newRow("local file, clicked") << "file:///etc/passwd" << true << false;
+    QTest::newRow("script, clicked") << "javascript:alert(1)" << true << false;
+    QTest::newRow("data, clicked") << "data:text/html,<h1>hi</h1>" << true << false;
+    QTest::newRow("blank window, clicked") << "about:blank" << true << false;
+}
+
+void LearnRulesTest::siteVideoNewWindow() {
+    QFETCH(QString, url);
+    QFETCH(bool, userInitiated);
+    QFETCH(bool, toBrowser);
+    QCOMPARE(SiteVideoPolicy::opensInBrowser(QUrl(url), userInitiated), toBrowser);
 }
 
 void LearnRulesTest::webEngineAsRoot_data() {
