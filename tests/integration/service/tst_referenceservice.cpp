@@ -885,10 +885,11 @@ void ReferenceServiceTest::speechTextIsNeverReadAsAnOption() {
     const QString arguments = dir.filePath(QStringLiteral("arguments"));
     QFile wav(dir.filePath(QStringLiteral("speech.wav")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
-    // 16-bit mono PCM at 22050 Hz, four samples of silence.
-    QByteArray header = QByteArrayLiteral("RIFF") + QByteArray::fromHex("2c000000") + "WAVEfmt " +
-                        QByteArray::fromHex("10000000" "0100" "0100" "22560000" "44ac0000" "0200" "1000") + "data" +
-                        QByteArray::fromHex("08000000");
+    // 16-bit mono PCM at 22050 Hz (format chunk: size 16, PCM, 1 channel, rate, byte rate, block 2, 16 bits), four
+    // samples of silence.
+    const QByteArray header = "RIFF" + QByteArray::fromHex("2c000000") + "WAVEfmt " +
+                              QByteArray::fromHex("10000000010001002256000044ac000002001000") + "data" +
+                              QByteArray::fromHex("08000000");
     wav.write(header + QByteArray(8, '\0'));
     wav.close();
     QFile fake(dir.filePath(QStringLiteral("espeak-ng")));
