@@ -843,6 +843,7 @@ void ReferenceServiceTest::mediaIsAnsweredAsItBecomesReady() {
     QVERIFY2(mediaThreads >= 1, service.startOutput().constData());
 
     const auto clip = startGet(service.port, QStringLiteral("/media/audio/LC-Test-02/q007.ogg"));
+    QTest::qWait(150); // the clip is being made (it takes about half a second) when the programme is asked for
     const auto programme = startGet(service.port, QStringLiteral("/media/audio/LC-Test-01/programme.ogg"));
     QTest::qWait(300); // the service has taken both requests
 
@@ -851,8 +852,12 @@ void ReferenceServiceTest::mediaIsAnsweredAsItBecomesReady() {
     post(service.port, QStringLiteral("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"),
          R"({"request":{"quizPart":"Part1"}})", &status);
     QCOMPARE(status, 200);
-    QTRY_VERIFY_WITH_TIMEOUT(clip->bytesAvailable() > 0 || clip->waitForReadyRead(100), 20000);
-    QVERIFY(clip->readAll().startsWith("HTTP/1.1 200"));
+    QElapsedTimer waited;
+    waited.start();
+    while (clip->bytesAvailable() == 0 && waited.elapsed() < 15000) {
+        clip->waitForReadyRead(100);
+    }
+    QVERIFY2(clip->readAll().startsWith("HTTP/1.1 200"), "the clip asked first waited for the programme");
     QCOMPARE(programme->bytesAvailable(), 0); // still being made
 
     // Many files asked at once are made on the bounded pool of threads, the others waiting their turn. (Qt keeps
@@ -1001,9 +1006,15 @@ void ReferenceServiceTest::hostileRequestsLeaveTheRecordsAlone_data() {
         << QByteArray(R"({"request":{"id":"victim-000777","session":"{victim}"}})") << 401;
     // The victim's own session from here on: the request is refused for its form alone.
     const QByteArray own = "Authorization: Bearer {victim}\r\n";
+    // Two lengths: one reader takes the first, another the last, and the rest of the body would be a request of its
+    // own, smuggled past every check of its head (here a foreign Host).
+    const QByteArray read = R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})";
     QTest::newRow("two Content-Length headers")
-        << "POST " + records + "save HTTP/1.1\r\n" + json + own + "Content-Length: 5\r\n"
-        << plant << 400;
+        << "POST " + records + "get HTTP/1.1\r\n" + json + own + "Content-Length: " + QByteArray::number(read.size()) +
+               "\r\n"
+        << read + "POST " + records + "save HTTP/1.1\r\nHost: attacker.example\r\nContent-Type: application/json\r\n" +
+               own + "Content-Length: " + QByteArray::number(plant.size()) + "\r\n\r\n" + plant
+        << 400;
     QTest::newRow("Upgrade on a POST") << "POST " + records + "save HTTP/1.1\r\n" + json + own +
                                               "Connection: Upgrade\r\nUpgrade: websocket\r\n"
                                        << plant << 400;
