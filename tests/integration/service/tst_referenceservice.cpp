@@ -153,6 +153,13 @@ QList<QJsonValue> decryptEnvelope(const QByteArray& body, const char* keyText, Q
     return values;
 }
 
+// Opens a desktop's connection to the pairing relay; true once it is connected.
+bool openRelay(QWebSocket& socket, quint16 port) {
+    QSignalSpy connected(&socket, &QWebSocket::connected);
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
+    return connected.wait(5000);
+}
+
 QString fill(QString text, const QHash<QString, QString>& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         text.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
@@ -1069,9 +1076,7 @@ void ReferenceServiceTest::signInNeedsARecentPairing() {
     QCOMPARE(signIn(QStringLiteral("never-paired-0001")), 403);
     QWebSocket desktop;
     QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
-    QSignalSpy connected(&desktop, &QWebSocket::connected);
-    desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_service.port)));
-    QVERIFY(connected.wait(5000));
+    QVERIFY(openRelay(desktop, m_service.port));
     desktop.sendTextMessage(QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"55501"})"));
     QVERIFY(messages.wait(5000));
     int status = 0;
@@ -1177,9 +1182,7 @@ void ReferenceServiceTest::pairingRelaysTheUserToTheRoom() {
     const QString code = QStringLiteral("123456789012345678901234567890");
     QWebSocket desktop;
     QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
-    QSignalSpy connected(&desktop, &QWebSocket::connected);
-    desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_service.port)));
-    QVERIFY(connected.wait(5000));
+    QVERIFY(openRelay(desktop, m_service.port));
     desktop.sendTextMessage(
         QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"%1"})").arg(code));
     QVERIFY(messages.wait(5000));
@@ -1227,11 +1230,6 @@ void ReferenceServiceTest::pairingRelaysTheUserToTheRoom() {
 }
 
 void ReferenceServiceTest::roomsBelongToTheirDesktop() {
-    auto connectDesktop = [&](QWebSocket& socket) {
-        QSignalSpy connected(&socket, &QWebSocket::connected);
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_service.port)));
-        return connected.wait(5000);
-    };
     auto statusOf = [](const QList<QVariant>& message) {
         return QJsonDocument::fromJson(message.at(0).toString().toUtf8())
             .object()
@@ -1241,8 +1239,8 @@ void ReferenceServiceTest::roomsBelongToTheirDesktop() {
     const QString create = QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"7070"})");
     QWebSocket owner;
     QWebSocket intruder;
-    QVERIFY(connectDesktop(owner));
-    QVERIFY(connectDesktop(intruder));
+    QVERIFY(openRelay(owner, m_service.port));
+    QVERIFY(openRelay(intruder, m_service.port));
     QSignalSpy ownerGot(&owner, &QWebSocket::textMessageReceived);
     QSignalSpy intruderGot(&intruder, &QWebSocket::textMessageReceived);
     owner.sendTextMessage(create);
@@ -1361,9 +1359,7 @@ void ReferenceServiceTest::restartKeepsRecordsAndHonoursOptions() {
     // --auto-pair sends the demo user to a new room.
     QWebSocket desktop;
     QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
-    QSignalSpy connected(&desktop, &QWebSocket::connected);
-    desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(restarted.port)));
-    QVERIFY(connected.wait(5000));
+    QVERIFY(openRelay(desktop, restarted.port));
     desktop.sendTextMessage(QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"42"})"));
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 5000);
     const QJsonObject user = QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8())
