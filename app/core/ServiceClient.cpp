@@ -59,7 +59,8 @@ QString ServiceClient::cancelledFailure() {
     return QStringLiteral("cancelled: the screen that asked has closed");
 }
 
-QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, RequestOwner owner) {
+QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, RequestOwner owner,
+                                                 RequestHeaders headers) {
     ServiceResponse response;
     if (owner.gone()) {
         response.failure = cancelledFailure();
@@ -69,6 +70,8 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     auto client = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
     request.setTransferTimeout(0); // an unanswered request keeps its caller waiting, as long as its owner is there
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(client->post(request, requestBody(fields)));
@@ -76,10 +79,39 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
         // Aborted from the event loop, never from inside the owner's destruction.
         QObject::connect(owner.object(), &QObject::destroyed, reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
     }
+    // The body is taken as it arrives, through a small read buffer, so that a reply over the limit is aborted
+    // before it fills memory; one that declares a larger length is aborted as soon as its head arrives.
+    constexpr qint64 readBufferBytes = 256 * 1024;
+    reply->setReadBufferSize(readBufferBytes);
+    QByteArray body;
+    bool tooLarge = false;
+    const auto refuseTooLarge = [&tooLarge, &body, answer = reply.get()] {
+        tooLarge = true;
+        body.clear();
+        // From the event loop, not from inside the reply's own signal.
+        QMetaObject::invokeMethod(answer, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(
+        reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&refuseTooLarge, &tooLarge, answer = reply.get()] {
+            if (!tooLarge && answer->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxReplyBytes)
+                refuseTooLarge();
+        });
+    QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(),
+                     [&refuseTooLarge, &body, &tooLarge, answer = reply.get()] {
+                         if (tooLarge)
+                             return;
+                         body += answer->readAll();
+                         if (body.size() > maxReplyBytes)
+                             refuseTooLarge();
+                     });
     co_await qCoro(reply.get()).waitForFinished();
 
+    if (tooLarge) {
+        response.failure = QStringLiteral("the reply is larger than %1 MiB").arg(maxReplyBytes / (1024 * 1024));
+        co_return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.text = QString::fromUtf8(reply->readAll());
+    response.text = QString::fromUtf8(body + reply->readAll());
     if (reply->error() == QNetworkReply::OperationCanceledError) {
         response.failure = cancelledFailure();
         co_return response;
@@ -105,8 +137,8 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     co_return response;
 }
 
-QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields) {
-    const ServiceResponse response = co_await post(std::move(url), std::move(fields));
+QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields, RequestHeaders headers) {
+    const ServiceResponse response = co_await post(std::move(url), std::move(fields), {}, std::move(headers));
     if (response.status >= 200 && response.status <= 299)
         co_return QStringLiteral("success");
     logLine(QLatin1String(logprefix::mainService) + response.failure);

@@ -1,7 +1,9 @@
 // What every request to the main service and the web interface has in common: POST of {"request": {…}} with
-// only "Content-Type: application/json", a fresh network client per request, no time-out, 2xx as success, the
-// body read as UTF-8 (malformed sequences replaced) and parsed when labelled JSON. Failures never escape:
-// they come back in the response for the owning operation to turn into its own result and log line.
+// "Content-Type: application/json" and the headers its caller adds (the session on requests about the learner's
+// own data), a fresh network client per request, no time-out, 2xx as success, the body read as UTF-8 (malformed
+// sequences replaced) and parsed when labelled JSON. A reply larger than 32 MiB is aborted and fails as if no
+// answer had arrived. Failures never escape: they come back in the response for the owning operation to turn into
+// its own result and log line. Header values are never logged.
 #pragma once
 
 #include "core/OrderedJson.h"
@@ -19,7 +21,7 @@ namespace kobalin {
 struct ServiceResponse {
     bool ok = false;
     QString failure;                        // why the request failed; empty on success
-    int status = 0;                         // HTTP status, 0 when no answer arrived
+    int status = 0;                         // HTTP status, 0 when no answer arrived (or one too large)
     QString text;                           // body as text
     QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON
 
@@ -44,16 +46,22 @@ private:
     bool m_owned = false;
 };
 
+// Headers a request carries besides Content-Type, name and value.
+using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
+
 class ServiceClient {
 public:
+    static constexpr qint64 maxReplyBytes = 32 * 1024 * 1024;
+
     static QByteArray requestBody(const OrderedJson& fields);
-    static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields, RequestOwner owner = {});
+    static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields, RequestOwner owner = {},
+                                             RequestHeaders headers = {});
     // The failure of a request whose owner has gone.
     static QString cancelledFailure();
 
     // Save or delete on the main service: "success" for any 2xx status (the body is not read), or "fail" with the
     // line "error " + failure.
-    static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields);
+    static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields, RequestHeaders headers = {});
     // A list on the main service: the records, or an empty list with the line "error " + failure.
     static QCoro::Task<QJsonArray> postForRecordList(QUrl url, OrderedJson fields);
     // A list on the web interface: the records, or an empty list with the web-interface error line.

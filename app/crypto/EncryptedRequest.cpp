@@ -4,8 +4,9 @@
 
 namespace kobalin {
 
-QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner));
+QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner, RequestHeaders headers) {
+    const ServiceResponse response =
+        co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner), std::move(headers));
     EnvelopeReply reply;
     reply.failure = response.failure;
     if (response.ok) {
@@ -17,8 +18,10 @@ QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, Request
     co_return reply;
 }
 
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner) {
-    EnvelopeReply reply = co_await requestEnvelope(std::move(url), std::move(fields), std::move(owner));
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner,
+                                                              RequestHeaders headers) {
+    EnvelopeReply reply =
+        co_await requestEnvelope(std::move(url), std::move(fields), std::move(owner), std::move(headers));
     co_return std::move(reply.envelope);
 }
 

@@ -18,8 +18,10 @@ struct EnvelopeReply {
     QString failure; // empty when the envelope is there
 };
 
-// Posts `fields` and reads the envelope; a failure is logged as "error " + failure and returned.
-QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {});
-QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {});
+// Posts `fields` (with `headers`) and reads the envelope; a failure is logged as "error " + failure and returned.
+QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {},
+                                           RequestHeaders headers = {});
+QCoro::Task<std::optional<EncryptedEnvelope>> postForEnvelope(QUrl url, OrderedJson fields, RequestOwner owner = {},
+                                                              RequestHeaders headers = {});
 
 } // namespace kobalin

@@ -7,6 +7,7 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "records/SavedAnswerRequest.h"
+#include "session/SessionHeader.h"
 
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -26,7 +27,8 @@ FavAnswerProvider* FavAnswerProvider::create(QQmlEngine* engine, QJSEngine*) {
 QCoro::Task<QList<FavAnswerModel>> FavAnswerProvider::getAllFavAnswers(QString part) {
     const QString userId = co_await savedanswers::userIdText(m_preferences);
     const ServiceResponse response = co_await ServiceClient::post(
-        m_server.endpoint(savedanswers::path("get-all")), OrderedJson().add(u"id"_s, userId).add(u"part"_s, part));
+        m_server.endpoint(savedanswers::path("get-all")), OrderedJson().add(u"id"_s, userId).add(u"part"_s, part), {},
+        co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     std::optional<QJsonArray> list;
     if (response.ok)

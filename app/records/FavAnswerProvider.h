@@ -40,8 +40,9 @@ public:
                                QObject* parent = nullptr);
     static FavAnswerProvider* create(QQmlEngine* engine, QJSEngine*);
 
-    // Body: id, part. The groups of `part` in the service's order; on success they also replace favAnswers. A
-    // failure yields the empty list and leaves favAnswers as it was; a group that does not read is left out.
+    // Body: id, part; with the session header. The groups of `part` in the service's order; on success they also
+    // replace favAnswers. A failure yields the empty list and leaves favAnswers as it was; a group that does not read
+    // is left out.
     QCoro::Task<QList<FavAnswerModel>> getAllFavAnswers(QString part);
     // getAllFavAnswers, then the store announces the change.
     QCoro::Task<> refreshData(QString part);

@@ -8,6 +8,7 @@
 #include "crypto/EncryptedRequest.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
+#include "session/SessionHeader.h"
 
 #include <QJsonObject>
 
@@ -99,13 +100,15 @@ QCoro::Task<QString> GetAnswerRecord::saveAnswerToCloud(QJsonArray answers, QStr
 }
 
 QCoro::Task<QString> GetAnswerRecord::send(RecordSave save) {
-    co_return co_await ServiceClient::postForResult(m_server.endpoint(recordsPath + save.endpoint), save.fields());
+    co_return co_await ServiceClient::postForResult(m_server.endpoint(recordsPath + save.endpoint), save.fields(),
+                                                    co_await sessionHeaders(m_preferences));
 }
 
 QCoro::Task<std::optional<QList<AnswerRecordModel>>> GetAnswerRecord::getAnswerFromCloud(QString part) {
     OrderedJson fields = co_await testAndUser();
     const ServiceResponse response = co_await ServiceClient::post(
-        m_server.endpoint(recordsPath + QStringLiteral("get")), fields.add(QStringLiteral("part"), part));
+        m_server.endpoint(recordsPath + QStringLiteral("get")), fields.add(QStringLiteral("part"), part), {},
+        co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     std::optional<QList<AnswerRecordModel>> records;
     if (response.ok)
@@ -119,14 +122,16 @@ QCoro::Task<QString> GetAnswerRecord::deleteAnswerInCloud(QString part, QString 
     OrderedJson fields = co_await testAndUser();
     co_return co_await ServiceClient::postForResult(
         m_server.endpoint(recordsPath + QStringLiteral("delete")),
-        fields.add(QStringLiteral("part"), part).add(QStringLiteral("timestamp"), timestamp));
+        fields.add(QStringLiteral("part"), part).add(QStringLiteral("timestamp"), timestamp),
+        co_await sessionHeaders(m_preferences));
 }
 
 QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QString part) {
     const QJsonValue userId = co_await preference(prefkey::userId);
     const auto envelope = co_await postForEnvelope(
         m_server.endpoint(recordsPath + QStringLiteral("get-all")),
-        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("part"), withoutSpaces(part)));
+        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("part"), withoutSpaces(part)), {},
+        co_await sessionHeaders(m_preferences));
     if (!envelope)
         co_return {};
     co_return envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
@@ -140,7 +145,8 @@ QCoro::Task<QString> GetAnswerRecord::deleteQuizAnswerInCloud(QString part, QStr
                                                     OrderedJson()
                                                         .add(QStringLiteral("testid"), quizId)
                                                         .add(QStringLiteral("id"), userId)
-                                                        .add(QStringLiteral("part"), part));
+                                                        .add(QStringLiteral("part"), part),
+                                                    co_await sessionHeaders(m_preferences));
 }
 
 QCoro::Task<RecordSave> GetAnswerRecord::quizFromTestSave(QJsonArray answers, QString quizTitle, QJsonArray scores,
@@ -159,7 +165,8 @@ QCoro::Task<QString> GetAnswerRecord::saveQuizFromTestToCloud(QJsonArray answers
 QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizFromTestCloud() {
     OrderedJson fields = co_await testAndUser();
     const ServiceResponse response =
-        co_await ServiceClient::post(m_server.endpoint(recordsPath + QStringLiteral("get-all-quiz-from-test")), fields);
+        co_await ServiceClient::post(m_server.endpoint(recordsPath + QStringLiteral("get-all-quiz-from-test")), fields,
+                                     {}, co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     std::optional<QList<FinishQuizModel>> records;
     if (response.ok) {
@@ -177,7 +184,7 @@ QCoro::Task<QString> GetAnswerRecord::deleteQuizFromTestCloud(QString quizTitle)
     OrderedJson fields = co_await testAndUser();
     co_return co_await ServiceClient::postForResult(
         m_server.endpoint(recordsPath + QStringLiteral("delete-quiz-from-test")),
-        fields.add(QStringLiteral("quizTitle"), quizTitle));
+        fields.add(QStringLiteral("quizTitle"), quizTitle), co_await sessionHeaders(m_preferences));
 }
 
 } // namespace kobalin

@@ -3,8 +3,9 @@
 // saves an attempt; it keeps no state between requests.
 //
 // Every request reads "testId" and "userId" from the preferences when it is sent; a missing preference goes out
-// as JSON null. Failures never escape: savers and deleters yield "success" for any status 200-299 (the body is
-// not read) or "fail", readers an empty list or nothing, each failure with one log line "error " + cause.
+// as JSON null. Every request carries the session header (SessionHeader.h), read when it is sent too. Failures never
+// escape: savers and deleters yield "success" for any status 200-299 (the body is not read) or "fail", readers an empty
+// list or nothing, each failure with one log line "error " + cause.
 #pragma once
 
 #include "content/AnswerRecordModel.h"

@@ -5,6 +5,7 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "records/SavedAnswerRequest.h"
+#include "session/SessionHeader.h"
 
 #include <QQmlEngine>
 
@@ -29,7 +30,8 @@ QCoro::Task<OrderedJson> GetTestFavAnswer::question(QString part, QString questi
 
 QCoro::Task<QString> GetTestFavAnswer::getTestFavAnswer(QString part, QString questionTitle, QString testId) {
     const OrderedJson fields = co_await question(part, questionTitle, testId);
-    const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(savedanswers::path("get")), fields);
+    const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(savedanswers::path("get")), fields,
+                                                                  {}, co_await sessionHeaders(m_preferences));
     if (!savedanswers::answered(response)) {
         logLine(QLatin1String(logprefix::mainService) + response.failure);
         co_return QStringLiteral("fail");
@@ -50,7 +52,8 @@ QCoro::Task<QString> GetTestFavAnswer::deleteFavAnswer(QString part, QString que
 }
 
 QCoro::Task<QString> GetTestFavAnswer::postForJsonText(QString path, OrderedJson fields) {
-    const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(path), fields);
+    const ServiceResponse response =
+        co_await ServiceClient::post(m_server.endpoint(path), fields, {}, co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     if (savedanswers::answered(response)) {
         if (const std::optional<QString> text = savedanswers::jsonText(response.text))

@@ -1,5 +1,6 @@
 // The saved-answer requests of one question: is it saved, save it, delete it. Each reads "userId" when it is
-// sent ("id" is its text, or the text "null" when none is stored) and uses a new client for its one request.
+// sent ("id" is its text, or the text "null" when none is stored), carries the session header (SessionHeader.h)
+// and uses a new client for its one request.
 //
 // Failures never escape: a request that fails (no connection, a status outside 200-299) writes "error " + cause
 // to the log and yields "fail"; so does a save or delete answered with anything but a JSON text.

@@ -13,6 +13,7 @@ list(APPEND APP_SOURCES
   session/RoomMessageSender.h session/RoomMessageSender.cpp
   session/WebSocketService.h session/WebSocketService.cpp
   session/SaveUserSession.h session/SaveUserSession.cpp
+  session/SessionHeader.h session/SessionHeader.cpp
   session/LoginService.h session/LoginService.cpp
   session/DesktopPairing.h session/DesktopPairing.cpp
   session/QrModules.h session/QrModules.cpp session/QrCodeImageProvider.h session/QrCodeImageProvider.cpp

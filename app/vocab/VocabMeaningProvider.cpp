@@ -5,6 +5,7 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
+#include "session/SessionHeader.h"
 #include "vocab/WebVocabRequest.h"
 
 #include <QJsonDocument>
@@ -60,7 +61,8 @@ QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString w
 QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     const QJsonValue id = co_await preference(prefkey::userId);
     const WebRecords answer = co_await WebVocabRequest::post(m_base, u"/api/app/saveword/get-saveword"_s,
-                                                             OrderedJson().add(u"id"_s, id.toString(u"null"_s)));
+                                                             OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
+                                                             co_await sessionHeaders(m_preferences));
     // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
     const QList<VocabList> kept = m_savedWords;
     if (!answer.ok())
@@ -82,7 +84,8 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
 }
 
 QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields) {
-    const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields));
+    const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields),
+                                                             co_await sessionHeaders(m_preferences));
     VocabSaveWordResult result;
     result.failure = answer.failure;
     if (!answer.ok())

@@ -2,7 +2,8 @@
 // words; it carries the meaning, saved-word, save and delete requests of the web interface and the rules of the
 // meaning screen's buttons.
 //
-// Requests read "userId" (and for a save "userName" and "userImage") when they are sent. A failure never escapes:
+// Requests read "userId" (and for a save "userName" and "userImage") when they are sent; the saved-word, save and
+// delete requests carry the session header (SessionHeader.h). A failure never escapes:
 // it is logged as "webApiError " + cause and yields an empty list (getSaveWord: savedWords as it stands, emptied
 // and partly refilled when an entry did not read), or a save/delete result carrying the failure's text.
 // Only notifyListeners() and a successful delete announce a change (changed()).

@@ -2,7 +2,6 @@
 
 #include "KobalinSettings.h"
 #include "core/Log.h"
-#include "core/ServiceClient.h"
 
 #include <QUrl>
 
@@ -12,8 +11,9 @@ QString WebVocabRequest::defaultBase() {
     return QString::fromUtf8(settings::webApiBaseUrl);
 }
 
-QCoro::Task<WebRecords> WebVocabRequest::post(QString base, QString path, OrderedJson fields) {
-    const ServiceResponse response = co_await ServiceClient::post(QUrl(base + path), std::move(fields));
+QCoro::Task<WebRecords> WebVocabRequest::post(QString base, QString path, OrderedJson fields, RequestHeaders headers) {
+    const ServiceResponse response =
+        co_await ServiceClient::post(QUrl(base + path), std::move(fields), {}, std::move(headers));
     WebRecords answer;
     answer.failure = response.failure;
     if (response.ok) {

@@ -5,6 +5,7 @@
 
 #include "content/FieldReader.h"
 #include "core/OrderedJson.h"
+#include "core/ServiceClient.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -27,8 +28,9 @@ public:
     // The web interface's base address of the build.
     static QString defaultBase();
 
-    // POSTs {"request": fields} to base + path; a failure comes back in WebRecords::failure and is logged.
-    static QCoro::Task<WebRecords> post(QString base, QString path, OrderedJson fields);
+    // POSTs {"request": fields} (with `headers`) to base + path; a failure comes back in WebRecords::failure and
+    // is logged.
+    static QCoro::Task<WebRecords> post(QString base, QString path, OrderedJson fields, RequestHeaders headers = {});
 
     // Element `index` of a list read as a Record; nullopt (with the cause in *failure) when it does not read.
     template <typename Record, typename Reader = decltype(&Record::fromJson)>

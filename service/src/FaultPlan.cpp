@@ -50,7 +50,7 @@ bool FaultPlan::addRule(const QString& rule, QString* error) {
 }
 
 std::optional<FaultKind> FaultPlan::faultFor(const QString& path, const QByteArray& headerValue) const {
-    if (!headerValue.isEmpty()) {
+    if (m_headerAllowed && !headerValue.isEmpty()) {
         if (const auto kind = kindFromText(QString::fromLatin1(headerValue))) {
             return kind;
         }

@@ -3,7 +3,6 @@
 #include "GuardedTcpServer.h"
 #include "media/MediaLibrary.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -50,7 +49,10 @@ void logLine(const QString& line) {
 } // namespace
 
 HttpFrontend::HttpFrontend(FaultPlan faults, qint64 maxBodyBytes, MediaLibrary& media, QObject* parent)
-    : QAbstractHttpServer(parent), m_faults(std::move(faults)), m_maxBodyBytes(maxBodyBytes), m_media(media) {}
+    : QAbstractHttpServer(parent), m_faults(std::move(faults)), m_maxBodyBytes(maxBodyBytes), m_media(media) {
+    // Speech and encoding run in their own processes: more threads than cores only slow each file down.
+    m_mediaPool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+}
 
 void HttpFrontend::routePost(const QString& path, Handler handler) {
     m_post.insert(path, std::move(handler));
@@ -64,8 +66,8 @@ void HttpFrontend::setPages(Handler handler) {
     m_pages = std::move(handler);
 }
 
-quint16 HttpFrontend::start(const QHostAddress& address, quint16 port) {
-    auto* server = new GuardedTcpServer(m_maxBodyBytes, this);
+quint16 HttpFrontend::start(const QHostAddress& address, quint16 port, const QString& publicHost) {
+    auto* server = new GuardedTcpServer(m_maxBodyBytes, {address.toString(), publicHost}, this);
     if (!server->listen(address, port)) {
         logLine(
             QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(server->errorString()));
@@ -83,10 +85,9 @@ bool HttpFrontend::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     api.query = request.query();
     api.body = request.body();
     api.headers = request.headers();
-    const bool head = api.method == "HEAD";
-    // A WebSocket upgrade is handed to the pairing relay: Qt upgrades the connection only when this handler
-    // accepts the request and writes nothing.
-    if (api.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+    // A WebSocket upgrade (only the relay's GET / gets this far) is handed to the pairing relay: Qt upgrades the
+    // connection only when this handler accepts the request and writes nothing.
+    if (!api.header("Upgrade").isEmpty()) {
         return true;
     }
 
@@ -96,38 +97,68 @@ bool HttpFrontend::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
         respondWithFault(request, socket, *fault);
         return true;
     }
-    Reply reply;
-    if (api.path.startsWith(QLatin1String("/media/"))) {
-        const QPointer<QTcpSocket> connection(socket);
-        const std::optional<QString> failure = produceMedia(api.path.mid(7));
-        if (!connection) { // the client went away while its file was made
-            return true;
+    const QString mediaKey = api.path.startsWith(QLatin1String("/media/")) ? api.path.mid(7) : QString();
+    const bool reading = api.method == "GET" || api.method == "HEAD";
+    if (reading && !mediaKey.isEmpty() && m_media.contains(mediaKey) && !m_media.ready(mediaKey)) {
+        std::vector<MediaWaiter>& waiters = m_mediaWaiters[mediaKey];
+        waiters.push_back(
+            MediaWaiter{api, socket, std::make_unique<QHttpServerResponder>(makeResponder(request, socket))});
+        if (waiters.size() == 1) {
+            produceMedia(mediaKey);
         }
-        if (failure) {
-            reply = Reply::error(500, QStringLiteral("internal error: %1").arg(*failure));
-            logLine(QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(api.method), api.path).arg(reply.status));
-            respond(request, socket, reply, head);
-            return true;
-        }
+        return true;
     }
-    if (api.body.size() > m_maxBodyBytes) {
-        reply = Reply::error(413, QStringLiteral("request body larger than %1 bytes").arg(m_maxBodyBytes));
-    } else {
-        try {
-            reply = dispatch(api);
-        } catch (const ApiError& error) {
-            reply = Reply::error(error.status(), error.message());
-        } catch (const std::exception& error) {
-            reply = Reply::error(500, QStringLiteral("internal error: %1").arg(QString::fromUtf8(error.what())));
-        }
-    }
-    logLine(QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(api.method), api.path).arg(reply.status));
-    respond(request, socket, reply, head);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    respond(responder, api, answer(api));
     return true;
 }
 
 void HttpFrontend::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    respond(request, socket, Reply::error(404, QStringLiteral("not found")), false);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    respond(responder, ApiRequest{}, Reply::error(404, QStringLiteral("not found")));
+}
+
+Reply HttpFrontend::answer(const ApiRequest& request) {
+    if (request.body.size() > m_maxBodyBytes) {
+        return Reply::error(413, QStringLiteral("request body larger than %1 bytes").arg(m_maxBodyBytes));
+    }
+    try {
+        return dispatch(request);
+    } catch (const ApiError& error) {
+        return Reply::error(error.status(), error.message());
+    } catch (const std::exception& error) {
+        return Reply::error(500, QStringLiteral("internal error: %1").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void HttpFrontend::produceMedia(const QString& key) {
+    m_mediaPool.start([this, key] {
+        std::optional<QString> failure;
+        try {
+            m_media.materialize(key);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, key, failure] { mediaProduced(key, failure); }, Qt::QueuedConnection);
+    });
+}
+
+void HttpFrontend::mediaProduced(const QString& key, const std::optional<QString>& failure) {
+    const auto waiting = m_mediaWaiters.find(key);
+    if (waiting == m_mediaWaiters.end()) {
+        return;
+    }
+    const std::vector<MediaWaiter> waiters = std::move(waiting->second);
+    m_mediaWaiters.erase(waiting);
+    for (const MediaWaiter& waiter : waiters) {
+        if (!waiter.socket) { // the client went away while its file was made
+            continue;
+        }
+        respond(*waiter.responder, waiter.request,
+                failure ? Reply::error(500, QStringLiteral("internal error: %1").arg(*failure))
+                        : answer(waiter.request));
+    }
 }
 
 Reply HttpFrontend::dispatch(const ApiRequest& request) {
@@ -162,28 +193,6 @@ Reply HttpFrontend::dispatch(const ApiRequest& request) {
         }
     }
     return Reply::error(405, QStringLiteral("method not allowed"));
-}
-
-std::optional<QString> HttpFrontend::produceMedia(const QString& key) {
-    if (!m_media.contains(key) || m_media.ready(key)) {
-        return std::nullopt;
-    }
-    // A Listening programme is spoken and encoded in most of a minute: the whole service must not stop answering
-    // meanwhile, so the file is made on its own thread while this one goes on serving in a local event loop.
-    std::optional<QString> failure;
-    std::unique_ptr<QThread> worker(QThread::create([this, &key, &failure] {
-        try {
-            m_media.materialize(key);
-        } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-    }));
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    return failure;
 }
 
 Reply HttpFrontend::media(const ApiRequest& request) {
@@ -235,25 +244,29 @@ Reply HttpFrontend::media(const ApiRequest& request) {
     return reply;
 }
 
-void HttpFrontend::respond(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply, bool head) {
-    QHttpServerResponder responder = makeResponder(request, socket);
+void HttpFrontend::respond(QHttpServerResponder& responder, const ApiRequest& request, const Reply& reply) {
+    if (!request.method.isEmpty()) {
+        logLine(QStringLiteral("%1 %2 -> %3").arg(QString::fromLatin1(request.method), request.path).arg(reply.status));
+    }
     responder.writeStatusLine(static_cast<Status>(reply.status));
     responder.writeHeader("Content-Type", reply.contentType);
     for (const auto& [name, value] : reply.headers) {
         responder.writeHeader(name, value);
     }
     responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
-    responder.writeBody(head ? QByteArray() : reply.body);
+    responder.writeBody(request.method == "HEAD" ? QByteArray() : reply.body);
 }
 
 void HttpFrontend::respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, FaultKind fault) {
     switch (fault) {
-    case FaultKind::ServerError:
-        respond(request, socket, Reply::error(500, QStringLiteral("fault injected: 500")), false);
+    case FaultKind::ServerError: {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        respond(responder, ApiRequest{}, Reply::error(500, QStringLiteral("fault injected: 500")));
         return;
+    }
     case FaultKind::MalformedJson: {
-        Reply reply = Reply::json(R"([{"user":"00112233445566778899aabbccddeeff","data":["AAAA")");
-        respond(request, socket, reply, false);
+        QHttpServerResponder responder = makeResponder(request, socket);
+        respond(responder, ApiRequest{}, Reply::json(R"([{"user":"00112233445566778899aabbccddeeff","data":["AAAA")"));
         return;
     }
     case FaultKind::Truncated: {

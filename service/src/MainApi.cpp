@@ -2,7 +2,9 @@
 
 #include "HttpFrontend.h"
 #include "JsonText.h"
+#include "LearnerAccess.h"
 #include "PayloadCipher.h"
+#include "RecentPairings.h"
 #include "RecordStore.h"
 #include "content/ContentModel.h"
 
@@ -129,10 +131,11 @@ struct FavQuestion {
     QString id, testId, part, questionTitle;
 };
 
-FavQuestion favQuestion(const ApiRequest& request) {
+FavQuestion favQuestion(const ApiRequest& request, const LearnerAccess& access) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     FavQuestion question;
     question.id = fields.text(QStringLiteral("id"));
+    access.require(request, question.id);
     question.testId = fields.text(QStringLiteral("testid"));
     question.part = fields.text(QStringLiteral("part"));
     question.questionTitle = fields.text(QStringLiteral("questionTitle"));
@@ -142,8 +145,9 @@ FavQuestion favQuestion(const ApiRequest& request) {
 
 } // namespace
 
-MainApi::MainApi(const Catalog& catalog, RecordStore& store, ContentKeys keys)
-    : m_catalog(catalog), m_store(store), m_keys(std::move(keys)) {}
+MainApi::MainApi(const Catalog& catalog, RecordStore& store, const LearnerAccess& access,
+                 const RecentPairings& pairings, ContentKeys keys)
+    : m_catalog(catalog), m_store(store), m_access(access), m_pairings(pairings), m_keys(std::move(keys)) {}
 
 void MainApi::registerRoutes(HttpFrontend& frontend) {
     auto bind = [this](Reply (MainApi::*method)(const ApiRequest&)) { return memberHandler(this, method); };
@@ -178,6 +182,9 @@ Reply MainApi::login(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
     const QString displayName = fields.textOrNull(QStringLiteral("displayName"));
+    if (!m_access.openAccess() && !m_pairings.deliveredRecently(id)) {
+        throw ApiError(403, QStringLiteral("no pairing delivered this user in the last five minutes; pair again"));
+    }
     const QString token = m_store.registerUser(id, displayName);
     return Reply::json(JsonArrayText()
                            .add(JsonObjectText()
@@ -292,6 +299,7 @@ Reply MainApi::saveAttempt(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.nonEmptyText(QStringLiteral("testid"));
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
+    m_access.require(request, id);
     const QJsonArray answer = fields.array(QStringLiteral("answer"));
     const QJsonArray score = fields.array(QStringLiteral("score"));
     const QString part = fields.text(QStringLiteral("part"));
@@ -309,6 +317,7 @@ Reply MainApi::getAttempts(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString part = fields.text(QStringLiteral("part"));
     requireRecordPart(part);
     JsonArrayText records;
@@ -322,6 +331,7 @@ Reply MainApi::deleteAttempt(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString part = fields.text(QStringLiteral("part"));
     const QString timestamp = fields.text(QStringLiteral("timestamp"));
     requireRecordPart(part);
@@ -332,6 +342,7 @@ Reply MainApi::deleteAttempt(const ApiRequest& request) {
 Reply MainApi::finishedQuizzes(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString part = fields.text(QStringLiteral("part"));
     requireRecordPart(part);
     QList<QByteArray> plaintexts;
@@ -345,6 +356,7 @@ Reply MainApi::deleteQuizAttempts(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString quizId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString part = fields.text(QStringLiteral("part"));
     requireRecordPart(part);
     return deletedReply(m_store.deleteAttemptsOf(id, quizId, part) != 0);
@@ -354,6 +366,7 @@ Reply MainApi::saveQuizFromTest(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.nonEmptyText(QStringLiteral("testid"));
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
+    m_access.require(request, id);
     const QJsonArray answer = fields.array(QStringLiteral("answer"));
     const QJsonArray score = fields.array(QStringLiteral("score"));
     const QString quizTitle = fields.nonEmptyText(QStringLiteral("quizTitle"));
@@ -371,6 +384,7 @@ Reply MainApi::quizFromTestRecords(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     JsonArrayText list;
     for (const AttemptGroup& group : m_store.quizFromTestGroups(id, testId)) {
         list.addRaw(finishQuizJson(group));
@@ -382,6 +396,7 @@ Reply MainApi::deleteQuizFromTest(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString quizTitle = fields.text(QStringLiteral("quizTitle"));
     return deletedReply(m_store.deleteQuizFromTest(id, testId, quizTitle) != 0);
 }
@@ -389,6 +404,7 @@ Reply MainApi::deleteQuizFromTest(const ApiRequest& request) {
 Reply MainApi::saveFavAnswer(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString testId = fields.text(QStringLiteral("testid"));
     const QString part = fields.text(QStringLiteral("part"));
     const QString questionTitle = fields.text(QStringLiteral("questionTitle"));
@@ -402,13 +418,13 @@ Reply MainApi::saveFavAnswer(const ApiRequest& request) {
 }
 
 Reply MainApi::checkFavAnswer(const ApiRequest& request) {
-    const FavQuestion q = favQuestion(request);
+    const FavQuestion q = favQuestion(request, m_access);
     return jsonText(m_store.hasFavAnswer(q.id, q.part, q.testId, q.questionTitle) ? QStringLiteral("success")
                                                                                   : QStringLiteral("not saved"));
 }
 
 Reply MainApi::deleteFavAnswer(const ApiRequest& request) {
-    const FavQuestion q = favQuestion(request);
+    const FavQuestion q = favQuestion(request, m_access);
     return jsonText(m_store.deleteFavAnswer(q.id, q.part, q.testId, q.questionTitle) ? QStringLiteral("success")
                                                                                      : QStringLiteral("not found"));
 }
@@ -416,6 +432,7 @@ Reply MainApi::deleteFavAnswer(const ApiRequest& request) {
 Reply MainApi::favAnswerGroups(const ApiRequest& request) {
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString id = fields.text(QStringLiteral("id"));
+    m_access.require(request, id);
     const QString part = fields.text(QStringLiteral("part"));
     requireFavPart(part);
     JsonArrayText list;

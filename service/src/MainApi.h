@@ -10,6 +10,8 @@ namespace kobalin::service {
 
 class Catalog;
 class HttpFrontend;
+class LearnerAccess;
+class RecentPairings;
 class RecordStore;
 
 struct ContentKeys {
@@ -18,7 +20,10 @@ struct ContentKeys {
 
 class MainApi {
 public:
-    MainApi(const Catalog& catalog, RecordStore& store, ContentKeys keys);
+    // Records and saved answers are served to the learner whose session `access` finds; a session is issued
+    // only to a learner the relay has just paired (`pairings`), unless access is open.
+    MainApi(const Catalog& catalog, RecordStore& store, const LearnerAccess& access, const RecentPairings& pairings,
+            ContentKeys keys);
     void registerRoutes(HttpFrontend& frontend);
 
 private:
@@ -45,6 +50,8 @@ private:
 
     const Catalog& m_catalog;
     RecordStore& m_store;
+    const LearnerAccess& m_access;
+    const RecentPairings& m_pairings;
     ContentKeys m_keys;
 };
 

@@ -2,6 +2,7 @@
 
 #include "HttpFrontend.h"
 #include "JsonText.h"
+#include "RecentPairings.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
@@ -36,8 +37,10 @@ QString userMessage(const PairedUser& user) {
 
 } // namespace
 
-PairingRelay::PairingRelay(HttpFrontend& frontend, int autoPairDelayMs, PairedUser demoUser, QObject* parent)
-    : QObject(parent), m_frontend(frontend), m_autoPairDelayMs(autoPairDelayMs), m_demoUser(std::move(demoUser)) {
+PairingRelay::PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
+                           QObject* parent)
+    : QObject(parent), m_frontend(frontend), m_pairings(pairings), m_autoPairDelayMs(autoPairDelayMs),
+      m_demoUser(std::move(demoUser)) {
     connect(&frontend, &HttpFrontend::newWebSocketConnection, this, &PairingRelay::accept);
     frontend.routePost(QStringLiteral("/pair"), [this](const ApiRequest& request) { return pairOverHttp(request); });
 }
@@ -46,12 +49,9 @@ void PairingRelay::accept() {
     while (m_frontend.hasPendingWebSocketConnections()) {
         QWebSocket* socket = m_frontend.nextPendingWebSocketConnection().release();
         socket->setParent(this);
-        const QString path = socket->requestUrl().path();
-        if (!path.isEmpty() && path != QLatin1String("/")) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("the relay is at /"));
-            socket->deleteLater();
-            continue;
-        }
+        // A larger message closes the connection (close code 1009, too much data).
+        socket->setMaxAllowedIncomingFrameSize(maxMessageBytes);
+        socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& message) { onMessage(socket, message); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
@@ -71,14 +71,16 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
         return;
     }
     if (action == QLatin1String("create room")) {
-        const bool fresh = !m_rooms.contains(roomId);
-        auto& members = m_rooms[roomId];
-        if (!members.contains(socket)) {
-            members.append(socket);
+        const QPointer<QWebSocket> owner = m_rooms.value(roomId);
+        if (owner && owner != socket) {
+            logLine(QStringLiteral("create room refused: the room is another desktop's"));
+            socket->sendTextMessage(notice(QStringLiteral("Fail : Room Exists"), roomId));
+            return;
         }
+        m_rooms.insert(roomId, socket);
         logLine(QStringLiteral("room created (%1 rooms open)").arg(m_rooms.size()));
         socket->sendTextMessage(notice(QStringLiteral("room created"), roomId));
-        if (fresh && m_autoPairDelayMs >= 0) {
+        if (!owner && m_autoPairDelayMs >= 0) {
             QTimer::singleShot(m_autoPairDelayMs, this, [this, roomId] {
                 if (m_rooms.contains(roomId)) {
                     logLine(QStringLiteral("auto-pair sends the demo user"));
@@ -87,6 +89,12 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
             });
         }
     } else if (action == QLatin1String("delete room")) {
+        const QPointer<QWebSocket> owner = m_rooms.value(roomId);
+        if (owner && owner != socket) {
+            logLine(QStringLiteral("delete room refused: the room is another desktop's"));
+            socket->sendTextMessage(notice(QStringLiteral("Fail : Not The Room's Desktop"), roomId));
+            return;
+        }
         m_rooms.remove(roomId);
         logLine(QStringLiteral("room deleted (%1 rooms open)").arg(m_rooms.size()));
         socket->sendTextMessage(notice(QStringLiteral("room deleted"), roomId));
@@ -113,30 +121,24 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
 }
 
 int PairingRelay::relay(const QString& roomId, const PairedUser& user) {
-    const auto room = m_rooms.constFind(roomId);
-    if (room == m_rooms.constEnd()) {
+    const QPointer<QWebSocket> desktop = m_rooms.value(roomId);
+    if (!desktop || desktop->state() != QAbstractSocket::ConnectedState) {
         return 0;
     }
-    int delivered = 0;
-    const QString message = userMessage(user);
-    for (const QPointer<QWebSocket>& desktop : *room) {
-        if (desktop && desktop->state() == QAbstractSocket::ConnectedState) {
-            desktop->sendTextMessage(message);
-            ++delivered;
-        }
-    }
-    logLine(QStringLiteral("user relayed to %1 desktop(s)").arg(delivered));
-    return delivered;
+    desktop->sendTextMessage(userMessage(user));
+    m_pairings.delivered(user.id);
+    logLine(QStringLiteral("user relayed to the room's desktop"));
+    return 1;
 }
 
 void PairingRelay::forget(QWebSocket* socket) {
-    for (auto it = m_rooms.begin(); it != m_rooms.end();) {
-        it->removeAll(socket);
-        it = it->isEmpty() ? m_rooms.erase(it) : std::next(it);
-    }
+    m_rooms.removeIf([socket](const auto& room) { return room.value() == socket || !room.value(); });
 }
 
 Reply PairingRelay::pairOverHttp(const ApiRequest& request) {
+    if (request.body.size() > maxMessageBytes) {
+        return Reply::error(413, QStringLiteral("a pairing message is at most %1 bytes").arg(maxMessageBytes));
+    }
     const RequestFields fields = RequestFields::fromBody(request.body);
     const QString roomId = fields.nonEmptyText(QStringLiteral("roomId"));
     const PairedUser user{fields.nonEmptyText(QStringLiteral("user")), fields.text(QStringLiteral("userName")),

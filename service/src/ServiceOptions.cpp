@@ -16,10 +16,13 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                        "loopback port, with sample content.\n\n"
                        "Phone side of pairing:\n"
                        "  kobalin-reference-service pair <pairing code> [--port N] [--user ID --name NAME "
-                       "--image URL]"));
+                       "--image URL]\n"
+                       "A session for a learner, paired through the relay like the application (prints the token):\n"
+                       "  kobalin-reference-service sign-in <user id> [--port N] [--name NAME --image URL]"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("optional: pair <pairing code>"),
-                                 QStringLiteral("[pair <code>]"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("optional: pair <pairing code>, or sign-in <user id>"),
+                                 QStringLiteral("[pair <code> | sign-in <user id>]"));
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Port to listen on (default %1, the build's setting; 0 picks a free "
                                                  "port and prints it).")
@@ -38,9 +41,15 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Make matching requests fail: PATTERN=KIND, PATTERN a part of the path "
-                       "or *, KIND one of 500, malformed, truncated, hang. Repeatable. The "
-                       "request header X-Kobalin-Fault: KIND does the same per request."),
+                       "or *, KIND one of 500, malformed, truncated, hang. Repeatable."),
         QStringLiteral("PATTERN=KIND"));
+    const QCommandLineOption faultHeader(
+        QStringLiteral("allow-fault-header"),
+        QStringLiteral("Let the request header X-Kobalin-Fault: KIND choose a failure per request (for tests)."));
+    const QCommandLineOption openAccess(
+        QStringLiteral("open-access"),
+        QStringLiteral("Serve requests that carry no session header as before sessions were checked: anyone who "
+                       "knows a learner's id reads and changes that learner's records, and any id can sign in."));
     const QCommandLineOption maxBody(QStringLiteral("max-body"),
                                      QStringLiteral("Largest request body in bytes (default 1048576)."),
                                      QStringLiteral("BYTES"));
@@ -63,12 +72,12 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                                      QStringLiteral("Generate every picture, audio file and video before serving."));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("pair: the user identifier to send."),
                                   QStringLiteral("ID"));
-    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("pair: the display name to send."),
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("pair, sign-in: the display name to send."),
                                   QStringLiteral("NAME"));
-    const QCommandLineOption image(QStringLiteral("image"), QStringLiteral("pair: the picture address to send."),
-                                   QStringLiteral("URL"));
-    parser.addOptions({port, host, database, autoPair, autoPairDelay, fault, maxBody, cache, content, publicUrl, legacy,
-                       prepare, user, name, image});
+    const QCommandLineOption image(
+        QStringLiteral("image"), QStringLiteral("pair, sign-in: the picture address to send."), QStringLiteral("URL"));
+    parser.addOptions({port, host, database, autoPair, autoPairDelay, fault, faultHeader, openAccess, maxBody, cache,
+                       content, publicUrl, legacy, prepare, user, name, image});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -88,11 +97,17 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     };
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty()) {
-        if (positional.first() != QLatin1String("pair") || positional.size() != 2) {
-            return fail(QStringLiteral("unknown command; the only command is: pair <pairing code>"));
+        const QString command = positional.first();
+        if (positional.size() != 2 || (command != QLatin1String("pair") && command != QLatin1String("sign-in"))) {
+            return fail(QStringLiteral("unknown command; the commands are: pair <pairing code>, sign-in <user id>"));
         }
-        options.pairCommand = true;
-        options.pairCode = positional.at(1);
+        if (command == QLatin1String("pair")) {
+            options.command = ServiceOptions::Command::Pair;
+            options.pairCode = positional.at(1);
+        } else {
+            options.command = ServiceOptions::Command::SignIn;
+            options.pairUser = positional.at(1);
+        }
     }
     options.port = static_cast<quint16>(kobalin::settings::servicePort);
     if (parser.isSet(port)) {
@@ -117,6 +132,10 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
             return fail(QStringLiteral("--auto-pair-delay wants milliseconds"));
         }
     }
+    if (parser.isSet(faultHeader)) {
+        options.faults.allowHeader();
+    }
+    options.openAccess = parser.isSet(openAccess);
     for (const QString& rule : parser.values(fault)) {
         QString error;
         if (!options.faults.addRule(rule, &error)) {
@@ -140,7 +159,9 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     options.legacyBase =
         parser.isSet(legacy) ? parser.value(legacy) : QString::fromUtf8(kobalin::settings::legacyContentBaseUrl);
     options.prepareMedia = parser.isSet(prepare);
-    options.pairUser = parser.isSet(user) ? parser.value(user) : QStringLiteral("kobalin-phone-001");
+    if (options.command != ServiceOptions::Command::SignIn) {
+        options.pairUser = parser.isSet(user) ? parser.value(user) : QStringLiteral("kobalin-phone-001");
+    }
     options.pairName = parser.isSet(name) ? parser.value(name) : QStringLiteral("ผู้เรียนจากโทรศัพท์");
     options.pairImage = parser.value(image);
     return true;

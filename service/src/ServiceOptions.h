@@ -14,22 +14,24 @@ struct ServiceOptions {
     QString database = QStringLiteral(":memory:");
     bool autoPair = false;
     int autoPairDelayMs = 3000;
-    FaultPlan faults;
+    FaultPlan faults; // with --allow-fault-header, the X-Kobalin-Fault header too
     qint64 maxBodyBytes = 1024 * 1024;
     QString cacheDir;
     QString contentDir = QStringLiteral(":/content");
     QString publicUrl; // default http://127.0.0.1:<port>
     QString legacyBase;
     bool prepareMedia = false;
+    bool openAccess = false; // requests without a session header reach any learner's records
 
-    // The `pair` command
-    bool pairCommand = false;
+    // The `pair` and `sign-in` commands
+    enum class Command { Serve, Pair, SignIn };
+    Command command = Command::Serve;
     QString pairCode;
     QString pairUser, pairName, pairImage;
 };
 
 // Parses the arguments; on --help, a malformed option or a missing value it prints and sets exitCode.
-// Returns true when the service (or the pair command) should run.
+// Returns true when the service (or a command) should run.
 bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, int& exitCode);
 
 } // namespace kobalin::service

@@ -2,6 +2,7 @@
 
 #include "HttpFrontend.h"
 #include "JsonText.h"
+#include "LearnerAccess.h"
 #include "RecordStore.h"
 #include "content/Vocabulary.h"
 
@@ -15,7 +16,8 @@ Reply statusList(const QString& status) {
 
 } // namespace
 
-WebApi::WebApi(const Vocabulary& vocabulary, RecordStore& store) : m_vocabulary(vocabulary), m_store(store) {}
+WebApi::WebApi(const Vocabulary& vocabulary, RecordStore& store, const LearnerAccess& access)
+    : m_vocabulary(vocabulary), m_store(store), m_access(access) {}
 
 void WebApi::registerRoutes(HttpFrontend& frontend) {
     auto bind = [this](Reply (WebApi::*method)(const ApiRequest&)) { return memberHandler(this, method); };
@@ -88,6 +90,7 @@ Reply WebApi::meaning(const ApiRequest& request) {
 
 Reply WebApi::savedWords(const ApiRequest& request) {
     const QString id = RequestFields::fromBody(request.body).text(QStringLiteral("id"));
+    m_access.require(request, id);
     JsonArrayText words;
     for (const QString& word : m_store.savedWords(id)) {
         words.add(JsonObjectText().add(QStringLiteral("word"), JsonObjectText().add(QStringLiteral("vocab"), word)));
@@ -104,6 +107,7 @@ Reply WebApi::saveWord(const ApiRequest& request) {
     if (id.isEmpty()) {
         return statusList(QStringLiteral("Fail : User Not Login"));
     }
+    m_access.require(request, id);
     if (!m_store.saveWord(id, word, displayName, picture)) {
         return statusList(QStringLiteral("คำนี้อยู่ในรายการคำศัพท์ที่บันทึกไว้แล้ว"));
     }
@@ -117,6 +121,7 @@ Reply WebApi::deleteWord(const ApiRequest& request) {
     if (id.isEmpty()) {
         return statusList(QStringLiteral("Fail : User Not Login"));
     }
+    m_access.require(request, id);
     if (!m_store.deleteWord(id, word)) {
         return statusList(QStringLiteral("ไม่พบคำนี้ในรายการคำศัพท์ที่บันทึกไว้"));
     }

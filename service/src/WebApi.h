@@ -6,12 +6,14 @@
 namespace kobalin::service {
 
 class HttpFrontend;
+class LearnerAccess;
 class RecordStore;
 class Vocabulary;
 
 class WebApi {
 public:
-    WebApi(const Vocabulary& vocabulary, RecordStore& store);
+    // Saved words are served to the learner whose session `access` finds.
+    WebApi(const Vocabulary& vocabulary, RecordStore& store, const LearnerAccess& access);
     void registerRoutes(HttpFrontend& frontend);
 
 private:
@@ -26,6 +28,7 @@ private:
 
     const Vocabulary& m_vocabulary;
     RecordStore& m_store;
+    const LearnerAccess& m_access;
 };
 
 } // namespace kobalin::service

@@ -1,9 +1,12 @@
 // kobalin-reference-service: starts the main service, the web interface and the pairing relay on one port
-// (127.0.0.1 by default), or runs the phone side of pairing with `pair <code>`.
+// (127.0.0.1 by default), or runs the phone side of pairing with `pair <code>`, or signs a learner in through
+// the relay with `sign-in <user id>`.
 #include "HttpFrontend.h"
+#include "LearnerAccess.h"
 #include "MainApi.h"
 #include "PairingRelay.h"
 #include "PhonePairing.h"
+#include "RecentPairings.h"
 #include "RecordStore.h"
 #include "ServiceOptions.h"
 #include "WebApi.h"
@@ -20,6 +23,7 @@
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QUrl>
 
 #include <exception>
 #include <memory>
@@ -33,11 +37,15 @@ int runService(const ServiceOptions& options) {
     PictureRenderer::loadFonts();
 
     auto store = std::make_unique<RecordStore>(options.database);
+    const LearnerAccess access(*store, options.openAccess);
+    RecentPairings pairings;
     // Media links carry the port, so the server listens first (with --port 0 on a free port) and the content
     // is built after that, before the event loop serves any request.
     auto media = std::make_unique<MediaLibrary>(options.cacheDir, QString());
     HttpFrontend frontend(options.faults, options.maxBodyBytes, *media);
-    const quint16 port = frontend.start(QHostAddress(options.host), options.port);
+    const QString publicHost =
+        options.publicUrl.isEmpty() ? QStringLiteral("127.0.0.1") : QUrl(options.publicUrl).host();
+    const quint16 port = frontend.start(QHostAddress(options.host), options.port, publicHost);
     if (port == 0) {
         return 1;
     }
@@ -51,18 +59,18 @@ int runService(const ServiceOptions& options) {
     media->add(QStringLiteral("image/avatar/demo.png"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("avatar")},
                                                                     {QStringLiteral("initials"), QStringLiteral("ก")}});
 
-    MainApi mainApi(catalog, *store,
+    MainApi mainApi(catalog, *store, access, pairings,
                     ContentKeys{QString::fromUtf8(kobalin::settings::testTitleKey),
                                 QString::fromUtf8(kobalin::settings::listeningContentKey),
                                 QString::fromUtf8(kobalin::settings::readingContentKey),
                                 QString::fromUtf8(kobalin::settings::quizTitleKey),
                                 QString::fromUtf8(kobalin::settings::finishedQuizKey)});
     mainApi.registerRoutes(frontend);
-    WebApi webApi(vocabulary, *store);
+    WebApi webApi(vocabulary, *store, access);
     webApi.registerRoutes(frontend);
     WebPages pages(catalog, vocabulary, *store);
     frontend.setPages([&pages](const ApiRequest& request) { return pages.page(request); });
-    PairingRelay relay(frontend, options.autoPair ? options.autoPairDelayMs : -1,
+    PairingRelay relay(frontend, pairings, options.autoPair ? options.autoPairDelayMs : -1,
                        PairedUser{QStringLiteral("kobalin-demo-001"), QStringLiteral("ผู้เรียนทดลอง"),
                                   media->url(QStringLiteral("image/avatar/demo.png"))});
 
@@ -82,8 +90,12 @@ int runService(const ServiceOptions& options) {
     out << "content: " << catalog.tests.size() << " tests (" << questions << " questions), " << catalog.quizzes.size()
         << " quizzes, " << vocabulary.dictionarySize() << " dictionary entries, " << vocabulary.courses().size()
         << " courses; speech " << (media->speechAvailable() ? "espeak-ng" : "tones") << ", audio ."
-        << media->audioExtension() << Qt::endl;
+        << media->audioExtension() << ", made on " << frontend.mediaThreads() << " threads" << Qt::endl;
     out << "database: " << options.database << Qt::endl;
+    if (options.openAccess) {
+        out << "OPEN ACCESS: requests without a session header reach any learner's records, and any id can sign in"
+            << Qt::endl;
+    }
     out << "kobalin-reference-service listening on http://" << options.host << ':' << port << Qt::endl;
     return QCoreApplication::exec();
 }
@@ -91,16 +103,17 @@ int runService(const ServiceOptions& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool pairCommand = argc > 1 && qstrcmp(argv[1], "pair") == 0;
-    if (pairCommand) {
+    const bool command = argc > 1 && (qstrcmp(argv[1], "pair") == 0 || qstrcmp(argv[1], "sign-in") == 0);
+    if (command) {
         QCoreApplication app(argc, argv);
         ServiceOptions options;
         int exitCode = 0;
         if (!parseServiceOptions(app.arguments(), options, exitCode)) {
             return exitCode;
         }
-        return runPhonePairing(
-            PhonePairingOptions{options.pairCode, options.port, options.pairUser, options.pairName, options.pairImage});
+        const PhonePairingOptions pairing{options.pairCode, options.port, options.pairUser, options.pairName,
+                                          options.pairImage};
+        return options.command == ServiceOptions::Command::SignIn ? runSignIn(pairing) : runPhonePairing(pairing);
     }
     // Pictures are drawn with QPainter and fonts, which need a GUI application; the service never shows a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,10 +1,12 @@
 // The built reference service as a child process on a free loopback port. Tests that use it define
-// KOBALIN_SERVICE_BINARY as the service's path.
+// KOBALIN_SERVICE_BINARY as the service's path. signIn() gives a learner a session the way the application gets
+// one: paired through the service's relay, then signed in.
 #pragma once
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,10 @@ class ReferenceServiceProcess {
 public:
     ~ReferenceServiceProcess() { stop(); }
 
-    bool start(const QStringList& arguments, const QString& cacheDir) {
+    bool start(const QStringList& arguments, const QString& cacheDir,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         m_process.setProgram(QStringLiteral(KOBALIN_SERVICE_BINARY));
+        m_process.setProcessEnvironment(environment);
         m_process.setArguments(
             QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--cache"), cacheDir} +
             arguments);
@@ -26,13 +30,13 @@ public:
             return false;
         }
         static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray output;
+        m_output.clear();
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 20000) {
             m_process.waitForReadyRead(200);
-            output += m_process.readAll();
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
+            m_output += m_process.readAll();
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_output));
             if (match.hasMatch()) {
                 port = static_cast<quint16>(match.captured(1).toUInt());
                 return true;
@@ -41,9 +45,25 @@ public:
                 break;
             }
         }
-        qWarning() << "service did not start:" << output;
+        qWarning() << "service did not start:" << m_output;
         return false;
     }
+
+    // A session token for `userId` (empty, with a warning, when the service gave none).
+    QString signIn(const QString& userId) const {
+        QProcess signIn;
+        signIn.start(QStringLiteral(KOBALIN_SERVICE_BINARY),
+                     {QStringLiteral("sign-in"), userId, QStringLiteral("--port"), QString::number(port)});
+        if (!signIn.waitForFinished(15000) || signIn.exitCode() != 0) {
+            qWarning() << "sign-in failed:" << signIn.readAllStandardError();
+            return {};
+        }
+        return QString::fromLatin1(signIn.readAllStandardOutput().trimmed());
+    }
+
+    // What the service printed up to the line that it listens.
+    QByteArray startOutput() const { return m_output; }
+    qint64 processId() const { return m_process.processId(); }
 
     void stop() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -62,6 +82,7 @@ public:
 
 private:
     QProcess m_process;
+    QByteArray m_output;
 };
 
 } // namespace kobalin::test

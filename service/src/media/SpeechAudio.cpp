@@ -67,8 +67,10 @@ void SpeechAudio::speak(const QString& voice, const QString& text) {
         return;
     }
     QProcess espeak;
-    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), espeakVoice(voice), QStringLiteral("-s"),
-                                               QStringLiteral("150"), QStringLiteral("--stdout"), text});
+    // "--" ends the options: a content text that begins with "-" is spoken, never read as an option.
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), espeakVoice(voice), QStringLiteral("-s"), QStringLiteral("150"),
+                  QStringLiteral("--stdout"), QStringLiteral("--"), text});
     if (!espeak.waitForFinished(30000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0) {
         espeak.kill();
         tones(voice, text);

@@ -38,10 +38,18 @@ private slots:
 private:
     // Saves one attempt of `testId` as the user `userId`, the way the test bars do.
     void save(const QString& userId, const QString& testId, const QString& part, const QJsonArray& scores);
+    // The preferences of `userId` signed in on the service.
+    QMap<QString, QString> signedIn(const QString& userId) {
+        QString& session = m_sessions[userId];
+        if (session.isEmpty())
+            session = m_service.signIn(userId);
+        return {{prefkey::userId, userId}, {prefkey::userSession, session}};
+    }
 
     QTemporaryDir m_cache;
     test::ReferenceServiceProcess m_service;
     ServerVariable m_server;
+    QHash<QString, QString> m_sessions;
 };
 
 void AnalyticsServiceTest::initTestCase() {
@@ -52,7 +60,8 @@ void AnalyticsServiceTest::initTestCase() {
 void AnalyticsServiceTest::save(const QString& userId, const QString& testId, const QString& part,
                                 const QJsonArray& scores) {
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, userId}, {prefkey::testId, testId}};
+    preferences.values = signedIn(userId);
+    preferences.values.insert(prefkey::testId, testId);
     GetAnswerRecord records(&preferences, m_server);
     const OrderedJson timeUse = part == "Reading" ? OrderedJson()
                                                         .add("userOnTime", "UserOnTimeReading.yes")
@@ -69,7 +78,7 @@ void AnalyticsServiceTest::savedAttemptsSumUpAndExport() {
     save("analytics-2", "RC-Test-02", "Reading", firstRight(99)); // someone else's
 
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "analytics-1"}};
+    preferences.values = signedIn("analytics-1");
     AnalyticProvider store(&preferences, m_server);
     test::LogCapture log;
     const std::optional<QList<FinishQuizModel>> reading = QCoro::waitFor(store.getDataForAnalyticDashBoard());
@@ -107,7 +116,7 @@ void AnalyticsServiceTest::anEntryWithoutNumberEndsTheRun() {
     save("analytics-3", "LC-Test-02", "Listening", scores);
 
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "analytics-3"}};
+    preferences.values = signedIn("analytics-3");
     AnalyticProvider store(&preferences, m_server);
     test::LogCapture log;
     QVERIFY(!QCoro::waitFor(store.getDataForAnalyticDashBoard()));
@@ -118,7 +127,7 @@ void AnalyticsServiceTest::anEntryWithoutNumberEndsTheRun() {
 
 void AnalyticsServiceTest::aUserWithoutAttempts() {
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "analytics-4"}};
+    preferences.values = signedIn("analytics-4");
     AnalyticProvider store(&preferences, m_server);
     const std::optional<QList<FinishQuizModel>> reading = QCoro::waitFor(store.getDataForAnalyticDashBoard());
     QVERIFY(reading);

@@ -5,14 +5,12 @@
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "ReferenceServiceProcess.h"
-#include "core/ServiceClient.h"
 #include "practice/GetListeningTest.h"
 #include "practice/GetReadingTest.h"
 #include "practice/TestAndQuizProvider.h"
 #include "practice/TestTitle.h"
 #include "session/PreferenceKeys.h"
 
-#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,8 +55,6 @@ private slots:
     void contentWithoutPagesSaysWhy();
 
 private:
-    QString signIn();
-
     QTemporaryDir m_cache;
     test::ReferenceServiceProcess m_service;
     ServerVariable m_server;
@@ -67,12 +63,6 @@ private:
 void PracticeRequestsTest::initTestCase() {
     QVERIFY(m_service.start({}, m_cache.path()));
     m_server.mainBaseUrl = m_service.baseUrl();
-}
-
-QString PracticeRequestsTest::signIn() {
-    const ServiceResponse response = QCoro::waitFor(ServiceClient::post(
-        m_server.endpoint("/v2/login"), OrderedJson().add("id", "learner-0001").add("displayName", "Learner")));
-    return response.json.toArray().first().toObject().value("sessionToken").toString();
 }
 
 void PracticeRequestsTest::catalogueBodyCarriesUserAndSessionAsText_data() {
@@ -118,7 +108,7 @@ void PracticeRequestsTest::contentRequestStoresTheIdentifierFirst() {
 
 void PracticeRequestsTest::catalogueFromTheService() {
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-0001"}, {prefkey::userSession, signIn()}};
+    preferences.values = {{prefkey::userId, "learner-0001"}, {prefkey::userSession, m_service.signIn("learner-0001")}};
     TestAndQuizProvider store;
     TestTitle catalogue(&preferences, &store, m_server);
     for (const QString section : {"Listening", "Reading"}) {

@@ -22,14 +22,14 @@ using namespace kobalin;
 
 namespace {
 
-// The stores and operations of one learner, pointed at the service.
+// The stores and operations of one learner, signed in on the service.
 struct Learner {
-    Learner(const QString& userId, const ServerVariable& server)
+    Learner(const QString& userId, const test::ReferenceServiceProcess& service, const ServerVariable& server)
         : records(&preferences, server), quizFromTest(&preferences, &records, server),
           catalogue(&preferences, &store, server),
           actions(&preferences, &store, &catalogue, &quizFromTest, &records, server),
           submission(&preferences, &store, &quizFromTest, &catalogue, server), m_server(server) {
-        preferences.values = {{prefkey::userId, userId}};
+        preferences.values = {{prefkey::userId, userId}, {prefkey::userSession, service.signIn(userId)}};
     }
 
     // Answers every question of `sections`, the first one right and the others wrong.
@@ -109,7 +109,7 @@ void QuizServiceTest::partQuizzesLeaveAndReturn() {
     QFETCH(QString, part);
     QFETCH(bool, listeningBar);
     QFETCH(QString, userOnTime);
-    Learner learner("learner-quiz-" + part.right(1), m_server);
+    Learner learner("learner-quiz-" + part.right(1), m_service, m_server);
     learner.actions.showQuizParts();
     learner.actions.choosePart(part);
     learner.actions.openPartList(part);
@@ -162,7 +162,7 @@ void QuizServiceTest::partQuizzesLeaveAndReturn() {
 }
 
 void QuizServiceTest::listeningTestTakenAsQuizzes() {
-    Learner learner("learner-quiz-from-test", m_server);
+    Learner learner("learner-quiz-from-test", m_service, m_server);
     ActualTestTitleDataModel test;
     test.detailsLink = QString::fromUtf8(settings::legacyContentBaseUrl) + "/addNewListeningRealTest/LC-Test-01";
     learner.store.setSelectedTest({test});

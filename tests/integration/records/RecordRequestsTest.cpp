@@ -111,7 +111,9 @@ void RecordRequestsTest::attemptRoundTrip() {
     QFETCH(QVariant, readTimeUse);
     QFETCH(QString, readUserOnTime);
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-" + testId}, {prefkey::testId, testId}};
+    preferences.values = {{prefkey::userId, "learner-" + testId},
+                          {prefkey::userSession, m_service.signIn("learner-" + testId)},
+                          {prefkey::testId, testId}};
     RecordAnswerProvider store(&preferences, m_server);
     GetAnswerRecord requests(&preferences, m_server);
 
@@ -138,7 +140,9 @@ void RecordRequestsTest::attemptRoundTrip() {
 
 void RecordRequestsTest::partQuizRecords() {
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-quiz"}, {prefkey::testId, "LC-Quiz-P1-2"}};
+    preferences.values = {{prefkey::userId, "learner-quiz"},
+                          {prefkey::userSession, m_service.signIn("learner-quiz")},
+                          {prefkey::testId, "LC-Quiz-P1-2"}};
     GetAnswerRecord requests(&preferences, m_server);
     QCOMPARE(
         QCoro::waitFor(requests.saveAnswerToCloud(answers(), "Part1", scores(), OrderedJson().add("userOnTime", ""))),
@@ -179,7 +183,8 @@ void RecordRequestsTest::quizFromTestSections() {
     QFETCH(TestPart, section);
     QFETCH(QString, testId);
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-sections-" + testId}};
+    preferences.values = {{prefkey::userId, "learner-sections-" + testId},
+                          {prefkey::userSession, m_service.signIn("learner-sections-" + testId)}};
     RecordAnswerProvider store(&preferences, m_server);
     QuizFromTest quizFromTest(&preferences, &store, m_server);
     GetAnswerRecord requests(&preferences, m_server);
@@ -218,11 +223,13 @@ void RecordRequestsTest::failedSaveIsSentOnceTheServiceRecovers() {
     QTemporaryDir data;
     const QString database = data.filePath("records.sqlite");
     const QString kept = data.filePath(PendingSaves::fileName);
-    test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-kept"}, {prefkey::testId, "RC-Test-02"}};
-
     test::ReferenceServiceProcess faulty;
     QVERIFY(faulty.start({"--database", database, "--fault", "answer-and-score/save=500"}, m_cache.path()));
+    // The session is kept in the records: the recovered service knows it too.
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-kept"},
+                          {prefkey::userSession, faulty.signIn("learner-kept")},
+                          {prefkey::testId, "RC-Test-02"}};
     const ServerVariable faultyServer{faulty.baseUrl()};
     {
         PendingSaves pending(&preferences, kept, faultyServer);
@@ -280,7 +287,8 @@ void RecordRequestsTest::savedAnswerRoundTrip() {
     QFETCH(QString, displayTitle);
     QFETCH(QString, kind);
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-star-" + testId}};
+    preferences.values = {{prefkey::userId, "learner-star-" + testId},
+                          {prefkey::userSession, m_service.signIn("learner-star-" + testId)}};
     GetTestFavAnswer requests(&preferences, m_server);
     FavAnswerProvider favourites(&preferences, m_server);
     const QVariantMap question{{"quizContentID", testId}, {"title", questionTitle}};

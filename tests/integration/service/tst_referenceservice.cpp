@@ -5,7 +5,9 @@
 
 #include <KobalinSettings.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +21,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebSocket>
+
+#include <memory>
+#include <vector>
 
 using kobalin::test::ReferenceServiceProcess;
 
@@ -68,12 +73,45 @@ HttpResult send(quint16 port, const QByteArray& method, const QString& path, con
     return result;
 }
 
-QByteArray post(quint16 port, const QString& path, const QByteArray& body, int* status = nullptr) {
-    const HttpResult result = send(port, "POST", path, body);
+// The header that carries a learner's session.
+QList<QPair<QByteArray, QByteArray>> bearer(const QString& session) {
+    return {{QByteArray("Authorization"), "Bearer " + session.toLatin1()}};
+}
+
+QByteArray post(quint16 port, const QString& path, const QByteArray& body, int* status = nullptr,
+                const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
+    const HttpResult result = send(port, "POST", path, body, headers);
     if (status) {
         *status = result.status;
     }
     return result.body;
+}
+
+// Sends `request` as it stands and returns the answer's status (0 when none came within five seconds).
+int rawStatus(quint16 port, const QByteArray& request) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000)) {
+        return 0;
+    }
+    socket.write(request);
+    QByteArray answer;
+    QElapsedTimer timer;
+    timer.start();
+    static const QRegularExpression length(QStringLiteral("(?i)\\r\\ncontent-length: *(\\d+)"));
+    while (timer.elapsed() < 5000) {
+        socket.waitForReadyRead(100);
+        answer += socket.readAll();
+        const qsizetype end = answer.indexOf("\r\n\r\n");
+        const QRegularExpressionMatch declared = length.match(QString::fromLatin1(answer.left(end)));
+        if (end >= 0 && declared.hasMatch() && answer.size() >= end + 4 + declared.captured(1).toInt()) {
+            break;
+        }
+        if (socket.state() == QAbstractSocket::UnconnectedState) {
+            break;
+        }
+    }
+    return answer.startsWith("HTTP/1.") ? answer.mid(9, 3).toInt() : 0;
 }
 
 // Decrypts one Base64 ciphertext with the openssl command: AES-CBC, key from the key text, IV from hex.
@@ -115,6 +153,13 @@ QList<QJsonValue> decryptEnvelope(const QByteArray& body, const char* keyText, Q
     return values;
 }
 
+// Opens a desktop's connection to the pairing relay; true once it is connected.
+bool openRelay(QWebSocket& socket, quint16 port) {
+    QSignalSpy connected(&socket, &QWebSocket::connected);
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
+    return connected.wait(5000);
+}
+
 QString fill(QString text, const QHash<QString, QString>& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         text.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
@@ -143,43 +188,87 @@ private slots:
     void savedWordsRoundTrip();
     void mediaAnswersByteRanges_data();
     void mediaAnswersByteRanges();
-    void otherRequestsAnswerWhileMediaIsMade();
+    void mediaIsAnsweredAsItBecomesReady();
+    void speechTextIsNeverReadAsAnOption();
     void malformedRequestsGet400_data();
     void malformedRequestsGet400();
+    void hostileRequestsLeaveTheRecordsAlone_data();
+    void hostileRequestsLeaveTheRecordsAlone();
+    void signInNeedsARecentPairing();
+    void openAccessServesRequestsWithoutASession();
     void faultHeaderChoosesTheFailure_data();
     void faultHeaderChoosesTheFailure();
     void webPagesExistForEveryLink_data();
     void webPagesExistForEveryLink();
     void pairingRelaysTheUserToTheRoom();
+    void roomsBelongToTheirDesktop();
     void restartKeepsRecordsAndHonoursOptions();
 
 private:
+    // A request of the signed-in tester, with its session.
     QString postText(const QString& path, const QString& body, int* status = nullptr) {
-        return QString::fromUtf8(post(m_service.port, path, fill(body, m_values).toUtf8(), status));
+        return QString::fromUtf8(post(m_service.port, path, fill(body, m_values).toUtf8(), status, bearer(m_session)));
     }
+    // The victim's attempts of RC-Test-01, saved answers of Reading and saved words, read with the victim's session.
+    QByteArray victimRecords() const;
 
     QTemporaryDir m_dir;
     ReferenceServiceProcess m_service;
     QString m_session;
     QHash<QString, QString> m_values;
+    QString m_victimSession;
+    ReferenceServiceProcess m_faulty; // with --allow-fault-header
 };
 
 void ReferenceServiceTest::initTestCase() {
     QVERIFY(m_dir.isValid());
     QVERIFY(m_service.start({QStringLiteral("--database"), m_dir.filePath(QStringLiteral("records.sqlite"))},
                             m_dir.filePath(QStringLiteral("cache"))));
-    const QJsonArray login =
-        QJsonDocument::fromJson(
-            post(m_service.port, QStringLiteral("/v2/login"),
-                 QStringLiteral(R"({"request":{"id":"%1","displayName":"ผู้ทดสอบ"}})").arg(userId).toUtf8()))
-            .array();
-    m_session = login.at(0).toObject().value(QStringLiteral("sessionToken")).toString();
+    m_session = m_service.signIn(userId);
     QCOMPARE(m_session.size(), 64);
     m_values = {{QStringLiteral("id"), userId}, {QStringLiteral("session"), m_session}};
+
+    // Another learner, with something of every kind of record.
+    m_victimSession = m_service.signIn(QStringLiteral("victim-000777"));
+    QCOMPARE(m_victimSession.size(), 64);
+    const auto victim = bearer(m_victimSession);
+    int status = 0;
+    post(
+        m_service.port, QStringLiteral("/v2/test-and-quiz/user/answer-and-score/save"),
+        R"({"request":{"testid":"RC-Test-01","id":"victim-000777","answer":[],"score":[{"title":"Question 1","score":1}],"part":"Reading","timeUse":{"userOnTime":""}}})",
+        &status, victim);
+    QCOMPARE(status, 200);
+    post(
+        m_service.port, QStringLiteral("/v2/test-and-quiz/user/fav-answer/save"),
+        R"({"request":{"id":"victim-000777","testid":"RC-Test-01","part":"Reading","questionTitle":"Question 2","displayTitle":"Reading ชุดที่ 1"}})",
+        &status, victim);
+    QCOMPARE(status, 200);
+    post(m_service.port, QStringLiteral("/api/app/word/save"),
+         R"({"request":{"word":"ledger","id":"victim-000777","displayName":null,"picture":null}})", &status, victim);
+    QCOMPARE(status, 200);
+}
+
+QByteArray ReferenceServiceTest::victimRecords() const {
+    const auto victim = bearer(m_victimSession);
+    QByteArray records;
+    for (const auto& [path, body] :
+         {std::pair{"/v2/test-and-quiz/user/answer-and-score/get",
+                    R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})"},
+          std::pair{"/v2/test-and-quiz/user/fav-answer/get-all",
+                    R"({"request":{"id":"victim-000777","part":"Reading"}})"},
+          std::pair{"/api/app/saveword/get-saveword", R"({"request":{"id":"victim-000777"}})"}}) {
+        int status = 0;
+        records += post(m_service.port, QLatin1String(path), body, &status, victim) + '\n';
+        if (status != 200) {
+            return "victim's records unreadable: " + QByteArray::number(status);
+        }
+    }
+    return records;
 }
 
 void ReferenceServiceTest::cleanupTestCase() {
     m_service.stop();
+    m_faulty.stop();
 }
 
 void ReferenceServiceTest::endpointsAnswerInTheirShape_data() {
@@ -725,30 +814,122 @@ void ReferenceServiceTest::mediaAnswersByteRanges() {
     }
 }
 
-void ReferenceServiceTest::otherRequestsAnswerWhileMediaIsMade() {
-    // A Listening programme takes most of a minute to speak and encode on a fresh cache; meanwhile a sign-in and
-    // a picture are answered, and the client that asked for the programme may leave without harm.
+namespace {
+
+// The number of threads of a process, from /proc.
+int threadCount(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    static const QRegularExpression threads(QStringLiteral("Threads:\\s+(\\d+)"));
+    return threads.match(QString::fromLatin1(status.readAll())).captured(1).toInt();
+}
+
+// Sends a GET for `path` on a connection of its own.
+std::unique_ptr<QTcpSocket> startGet(quint16 port, const QString& path) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    socket->waitForConnected(5000);
+    socket->write("GET " + path.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    socket->waitForBytesWritten(5000);
+    return socket;
+}
+
+} // namespace
+
+void ReferenceServiceTest::mediaIsAnsweredAsItBecomesReady() {
+    // On a fresh cache a clip takes a moment to speak and encode, a whole Listening programme most of a minute.
+    // The clip asked first is answered when it is ready, not after the programme asked next; a sign-in and a
+    // picture are answered meanwhile; the client that asked for the programme may leave without harm.
     QTemporaryDir cache;
     ReferenceServiceProcess service;
     QVERIFY(service.start({}, cache.path()));
-    QTcpSocket programme;
-    programme.connectToHost(QHostAddress::LocalHost, service.port);
-    QVERIFY(programme.waitForConnected(5000));
-    programme.write("GET /media/audio/LC-Test-01/programme.ogg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    QVERIFY(programme.waitForBytesWritten(5000));
-    QTest::qWait(300); // the service has taken the request and started the programme
+    static const QRegularExpression threadsLine(QStringLiteral("made on (\\d+) threads"));
+    const int mediaThreads = threadsLine.match(QString::fromUtf8(service.startOutput())).captured(1).toInt();
+    QVERIFY2(mediaThreads >= 1, service.startOutput().constData());
 
-    int status = 0;
-    const QByteArray login =
-        post(service.port, QStringLiteral("/v2/login"),
-             QStringLiteral(R"({"request":{"id":"%1","displayName":"x"}})").arg(userId).toUtf8(), &status);
-    QCOMPARE(status, 200);
-    QVERIFY(login.contains("sessionToken"));
+    const auto clip = startGet(service.port, QStringLiteral("/media/audio/LC-Test-02/q007.ogg"));
+    QTest::qWait(150); // the clip is being made (it takes about half a second) when the programme is asked for
+    const auto programme = startGet(service.port, QStringLiteral("/media/audio/LC-Test-01/programme.ogg"));
+    QTest::qWait(300); // the service has taken both requests
+
     QCOMPARE(send(service.port, "GET", QStringLiteral("/media/image/avatar/demo.png")).status, 200);
-    QCOMPARE(programme.bytesAvailable(), 0); // still being made
+    int status = 0;
+    post(service.port, QStringLiteral("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"),
+         R"({"request":{"quizPart":"Part1"}})", &status);
+    QCOMPARE(status, 200);
+    QElapsedTimer waited;
+    waited.start();
+    while (clip->bytesAvailable() == 0 && waited.elapsed() < 15000) {
+        clip->waitForReadyRead(100);
+    }
+    QVERIFY2(clip->readAll().startsWith("HTTP/1.1 200"), "the clip asked first waited for the programme");
+    QCOMPARE(programme->bytesAvailable(), 0); // still being made
 
-    programme.abort();
-    QCOMPARE(send(service.port, "GET", QStringLiteral("/media/audio/LC-Test-01/q007.ogg")).status, 200);
+    // Many files asked at once are made on the bounded pool of threads, the others waiting their turn. (Qt keeps
+    // a pool of its own for pictures, so the threads there are now are the measure.)
+    const int threadsBefore = threadCount(service.processId());
+    QVERIFY(threadsBefore > 0);
+    std::vector<std::unique_ptr<QTcpSocket>> clips;
+    for (int question = 8; question <= 20; ++question) {
+        clips.push_back(startGet(
+            service.port, QStringLiteral("/media/audio/LC-Test-02/q%1.ogg").arg(question, 3, 10, QLatin1Char('0'))));
+    }
+    int mostThreads = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3000) {
+        mostThreads = std::max(mostThreads, threadCount(service.processId()));
+        QTest::qWait(20);
+    }
+    QVERIFY2(mostThreads <= threadsBefore + mediaThreads,
+             qPrintable(QStringLiteral("%1 threads, %2 before").arg(mostThreads).arg(threadsBefore)));
+
+    programme->abort();
+    QCOMPARE(send(service.port, "GET", QStringLiteral("/media/audio/LC-Test-01/q007.ogg"), {}, {}, 60000).status, 200);
+}
+
+void ReferenceServiceTest::speechTextIsNeverReadAsAnOption() {
+    // A stand-in for espeak-ng notes its arguments and answers with a short WAV: the text to speak always comes
+    // after "--", so a content text that begins with "-" can never act as an option (-w FILE writes a file).
+    QTemporaryDir dir;
+    const QString arguments = dir.filePath(QStringLiteral("arguments"));
+    QFile wav(dir.filePath(QStringLiteral("speech.wav")));
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    // 16-bit mono PCM at 22050 Hz (format chunk: size 16, PCM, 1 channel, rate, byte rate, block 2, 16 bits), four
+    // samples of silence.
+    const QByteArray header = "RIFF" + QByteArray::fromHex("2c000000") + "WAVEfmt " +
+                              QByteArray::fromHex("10000000010001002256000044ac000002001000") + "data" +
+                              QByteArray::fromHex("08000000");
+    wav.write(header + QByteArray(8, '\0'));
+    wav.close();
+    QFile fake(dir.filePath(QStringLiteral("espeak-ng")));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\" >> '%1'; done\n"
+                              "printf '@@\\n' >> '%1'\ncat '%2'\n")
+                   .arg(arguments, wav.fileName())
+                   .toUtf8());
+    fake.close();
+    QVERIFY(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       dir.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+
+    ReferenceServiceProcess service;
+    QVERIFY(service.start({}, dir.filePath(QStringLiteral("cache")), environment));
+    QVERIFY2(service.startOutput().contains("speech espeak-ng"), service.startOutput().constData());
+    QCOMPARE(send(service.port, "GET", QStringLiteral("/media/audio/LC-Test-01/q010.ogg"), {}, {}, 60000).status, 200);
+    QFile called(arguments);
+    QVERIFY(called.open(QIODevice::ReadOnly));
+    QList<QByteArray> calls = called.readAll().split('@');
+    calls.removeAll(QByteArray());
+    calls.removeAll(QByteArray("\n"));
+    QVERIFY(!calls.isEmpty());
+    for (const QByteArray& call : std::as_const(calls)) {
+        const QList<QByteArray> words = call.trimmed().split('\n');
+        QVERIFY2(words.size() >= 2 && words.at(words.size() - 2) == "--", call.constData());
+    }
 }
 
 void ReferenceServiceTest::malformedRequestsGet400_data() {
@@ -764,12 +945,12 @@ void ReferenceServiceTest::malformedRequestsGet400_data() {
     QTest::newRow("answer not a list")
         << QByteArray("POST") << save
         << QByteArray(
-               R"({"request":{"testid":"RC-Test-01","id":"abcdef","answer":"A","score":[],"part":"Reading","timeUse":{"userOnTime":""}}})")
+               R"({"request":{"testid":"RC-Test-01","id":"tester-000123","answer":"A","score":[],"part":"Reading","timeUse":{"userOnTime":""}}})")
         << 400;
     QTest::newRow("unknown part")
         << QByteArray("POST") << save
         << QByteArray(
-               R"({"request":{"testid":"RC-Test-01","id":"abcdef","answer":[],"score":[],"part":"Part 9","timeUse":{"userOnTime":""}}})")
+               R"({"request":{"testid":"RC-Test-01","id":"tester-000123","answer":[],"score":[],"part":"Part 9","timeUse":{"userOnTime":""}}})")
         << 400;
     QTest::newRow("unknown test") << QByteArray("POST") << "/v2/test-and-quiz/test/reading-test/get-reading-test"
                                   << QByteArray(R"({"request":{"testid":"../../etc/passwd"}})") << 404;
@@ -785,7 +966,7 @@ void ReferenceServiceTest::malformedRequestsGet400() {
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
-    const HttpResult result = send(m_service.port, method, path, body);
+    const HttpResult result = send(m_service.port, method, path, body, bearer(m_session));
     QCOMPARE(result.status, status);
     if (!path.contains(QLatin1String(".."))) {
         const QJsonObject error = QJsonDocument::fromJson(result.body).object();
@@ -793,6 +974,141 @@ void ReferenceServiceTest::malformedRequestsGet400() {
     }
     // The service is still answering.
     QCOMPARE(send(m_service.port, "GET", QStringLiteral("/")).status, 200);
+}
+
+void ReferenceServiceTest::hostileRequestsLeaveTheRecordsAlone_data() {
+    // Each request as it goes over the wire: {port}, {victim} (another learner's session), {mine} (the tester's
+    // session) and {length} (of the body) are filled in. Every body would change or reveal the victim's records
+    // if it were served.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    const QByteArray records = "/v2/test-and-quiz/user/answer-and-score/";
+    const QByteArray json = "Host: 127.0.0.1:{port}\r\nContent-Type: application/json\r\n";
+    const QByteArray plant =
+        R"({"request":{"testid":"RC-Test-01","id":"victim-000777","answer":[],"score":[],"part":"Reading","timeUse":{"userOnTime":""}}})";
+    QTest::newRow("another learner's id with my session: plant an attempt")
+        << "POST " + records + "save HTTP/1.1\r\n" + json + "Authorization: Bearer {mine}\r\n"
+        << plant << 401;
+    QTest::newRow("another learner's id with my session: read the attempts")
+        << "POST " + records + "get HTTP/1.1\r\n" + json + "Authorization: Bearer {mine}\r\n"
+        << QByteArray(R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})") << 401;
+    QTest::newRow("another learner's id with my session: delete the finished quizzes")
+        << "POST " + records + "delete-quiz HTTP/1.1\r\n" + json + "Authorization: Bearer {mine}\r\n"
+        << QByteArray(R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})") << 401;
+    QTest::newRow("another learner's id with my session: delete a saved answer")
+        << "POST /v2/test-and-quiz/user/fav-answer/delete HTTP/1.1\r\n" + json + "Authorization: Bearer {mine}\r\n"
+        << QByteArray(
+               R"({"request":{"id":"victim-000777","testid":"RC-Test-01","part":"Reading","questionTitle":"Question 2"}})")
+        << 401;
+    QTest::newRow("another learner's id with my session: delete a saved word")
+        << "POST /api/app/word/delete HTTP/1.1\r\n" + json + "Authorization: Bearer {mine}\r\n"
+        << QByteArray(R"({"request":{"word":"ledger","id":"victim-000777"}})") << 401;
+    QTest::newRow("no session") << "POST " + records + "save HTTP/1.1\r\n" + json << plant << 401;
+    QTest::newRow("a session the service never issued")
+        << "POST " + records + "save HTTP/1.1\r\n" + json + "Authorization: Bearer " + QByteArray(64, 'a') + "\r\n"
+        << plant << 401;
+    QTest::newRow("the session as a body member only")
+        << "POST /api/app/saveword/get-saveword HTTP/1.1\r\n" + json
+        << QByteArray(R"({"request":{"id":"victim-000777","session":"{victim}"}})") << 401;
+    // The victim's own session from here on: the request is refused for its form alone.
+    const QByteArray own = "Authorization: Bearer {victim}\r\n";
+    // Two lengths: one reader takes the first, another the last, and the rest of the body would be a request of its
+    // own, smuggled past every check of its head (here a foreign Host).
+    const QByteArray read = R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})";
+    QTest::newRow("two Content-Length headers")
+        << "POST " + records + "get HTTP/1.1\r\n" + json + own + "Content-Length: " + QByteArray::number(read.size()) +
+               "\r\n"
+        << read + "POST " + records + "save HTTP/1.1\r\nHost: attacker.example\r\nContent-Type: application/json\r\n" +
+               own + "Content-Length: " + QByteArray::number(plant.size()) + "\r\n\r\n" + plant
+        << 400;
+    QTest::newRow("Upgrade on a POST") << "POST " + records + "save HTTP/1.1\r\n" + json + own +
+                                              "Connection: Upgrade\r\nUpgrade: websocket\r\n"
+                                       << plant << 400;
+    QTest::newRow("a WebSocket upgrade away from the relay")
+        << QByteArray("GET /media/image/avatar/demo.png HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nConnection: Upgrade\r\n"
+                      "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: "
+                      "dGhlIHNhbXBsZSBub25jZQ==\r\n")
+        << QByteArray() << 400;
+    QTest::newRow("a foreign Host (DNS rebinding)")
+        << "POST " + records + "save HTTP/1.1\r\nHost: attacker.example:{port}\r\nContent-Type: application/json\r\n" +
+               own
+        << plant << 403;
+    QTest::newRow("no Host") << "POST " + records + "save HTTP/1.1\r\nContent-Type: application/json\r\n" + own << plant
+                             << 400;
+    QTest::newRow("a text/plain POST (a web form)")
+        << "POST " + records + "save HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Type: text/plain\r\n" + own << plant
+        << 415;
+    QTest::newRow("the fault header without --allow-fault-header")
+        << "POST " + records + "get HTTP/1.1\r\n" + json + own + "X-Kobalin-Fault: 500\r\n"
+        << QByteArray(R"({"request":{"testid":"RC-Test-01","id":"victim-000777","part":"Reading"}})") << 200;
+}
+
+void ReferenceServiceTest::hostileRequestsLeaveTheRecordsAlone() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const QByteArray before = victimRecords();
+    QVERIFY2(before.contains("lisofanswer") && before.contains("Question 2") && before.contains("ledger"),
+             before.constData());
+    auto filled = [&](QByteArray text) {
+        return text.replace("{port}", QByteArray::number(m_service.port))
+            .replace("{victim}", m_victimSession.toLatin1())
+            .replace("{mine}", m_session.toLatin1());
+    };
+    body = filled(body);
+    const QByteArray request =
+        filled(head) + (body.isEmpty() ? QByteArray() : "Content-Length: " + QByteArray::number(body.size()) + "\r\n") +
+        "\r\n" + body;
+    QCOMPARE(rawStatus(m_service.port, request), status);
+    QCOMPARE(victimRecords(), before);
+    QCOMPARE(send(m_service.port, "GET", QStringLiteral("/")).status, 200); // and the service still answers
+}
+
+void ReferenceServiceTest::signInNeedsARecentPairing() {
+    auto signIn = [&](const QString& id) {
+        int status = 0;
+        post(m_service.port, QStringLiteral("/v2/login"),
+             QStringLiteral(R"({"request":{"id":"%1","displayName":"x"}})").arg(id).toUtf8(), &status);
+        return status;
+    };
+    // Knowing an id is not enough; once a pairing room has delivered it, the desktop that received it signs in.
+    QCOMPARE(signIn(QStringLiteral("never-paired-0001")), 403);
+    QWebSocket desktop;
+    QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
+    QVERIFY(openRelay(desktop, m_service.port));
+    desktop.sendTextMessage(QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"55501"})"));
+    QVERIFY(messages.wait(5000));
+    int status = 0;
+    post(m_service.port, QStringLiteral("/pair"),
+         R"({"request":{"roomId":"55501","user":"never-paired-0001","userName":"n","userImage":""}})", &status);
+    QCOMPARE(status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 5000);
+    QCOMPARE(signIn(QStringLiteral("never-paired-0001")), 200);
+    QCOMPARE(signIn(QStringLiteral("never-paired-0002")), 403);
+    desktop.close();
+}
+
+void ReferenceServiceTest::openAccessServesRequestsWithoutASession() {
+    QTemporaryDir cache;
+    ReferenceServiceProcess open;
+    QVERIFY(open.start({QStringLiteral("--open-access")}, cache.path()));
+    QVERIFY2(open.startOutput().contains("OPEN ACCESS"), open.startOutput().constData());
+    QVERIFY(!m_service.startOutput().contains("OPEN ACCESS"));
+    int status = 0;
+    const QByteArray login =
+        post(open.port, QStringLiteral("/v2/login"), R"({"request":{"id":"open-000001","displayName":"x"}})", &status);
+    QCOMPARE(status, 200);
+    const QString session =
+        QJsonDocument::fromJson(login).array().at(0).toObject().value(QStringLiteral("sessionToken")).toString();
+    const QByteArray read = R"({"request":{"testid":"RC-Test-01","id":"open-000001","part":"Reading"}})";
+    const QString get = QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get");
+    post(open.port, get, read, &status);
+    QCOMPARE(status, 200); // no header: served as before sessions were checked
+    post(open.port, get, read, &status, bearer(session));
+    QCOMPARE(status, 200);
+    post(open.port, get, read, &status, bearer(QString(64, QLatin1Char('b'))));
+    QCOMPARE(status, 401); // a header that is there is checked
 }
 
 void ReferenceServiceTest::faultHeaderChoosesTheFailure_data() {
@@ -805,8 +1121,11 @@ void ReferenceServiceTest::faultHeaderChoosesTheFailure_data() {
 
 void ReferenceServiceTest::faultHeaderChoosesTheFailure() {
     QFETCH(QByteArray, kind);
+    if (m_faulty.port == 0) {
+        QVERIFY(m_faulty.start({QStringLiteral("--allow-fault-header")}, m_dir.filePath(QStringLiteral("cache"))));
+    }
     const HttpResult result =
-        send(m_service.port, "POST", QStringLiteral("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"),
+        send(m_faulty.port, "POST", QStringLiteral("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"),
              R"({"request":{"quizPart":"Part1"}})", {{QByteArray("X-Kobalin-Fault"), kind}}, 1500);
     if (kind == "hang") {
         QVERIFY(!result.finished);
@@ -863,9 +1182,7 @@ void ReferenceServiceTest::pairingRelaysTheUserToTheRoom() {
     const QString code = QStringLiteral("123456789012345678901234567890");
     QWebSocket desktop;
     QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
-    QSignalSpy connected(&desktop, &QWebSocket::connected);
-    desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_service.port)));
-    QVERIFY(connected.wait(5000));
+    QVERIFY(openRelay(desktop, m_service.port));
     desktop.sendTextMessage(
         QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"%1"})").arg(code));
     QVERIFY(messages.wait(5000));
@@ -910,6 +1227,64 @@ void ReferenceServiceTest::pairingRelaysTheUserToTheRoom() {
              &status);
     QCOMPARE(status, 404);
     desktop.close();
+}
+
+void ReferenceServiceTest::roomsBelongToTheirDesktop() {
+    auto statusOf = [](const QList<QVariant>& message) {
+        return QJsonDocument::fromJson(message.at(0).toString().toUtf8())
+            .object()
+            .value(QStringLiteral("status"))
+            .toString();
+    };
+    const QString create = QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"7070"})");
+    QWebSocket owner;
+    QWebSocket intruder;
+    QVERIFY(openRelay(owner, m_service.port));
+    QVERIFY(openRelay(intruder, m_service.port));
+    QSignalSpy ownerGot(&owner, &QWebSocket::textMessageReceived);
+    QSignalSpy intruderGot(&intruder, &QWebSocket::textMessageReceived);
+    owner.sendTextMessage(create);
+    QVERIFY(ownerGot.wait(5000));
+    QCOMPARE(statusOf(ownerGot.takeFirst()), QStringLiteral("room created"));
+
+    // A second "create room" for the open code, and a "delete room" from another connection, are refused.
+    intruder.sendTextMessage(create);
+    QVERIFY(intruderGot.wait(5000));
+    QCOMPARE(statusOf(intruderGot.takeFirst()), QStringLiteral("Fail : Room Exists"));
+    intruder.sendTextMessage(QStringLiteral(R"({"status":"desktop connect","action":"delete room","roomId":"7070"})"));
+    QVERIFY(intruderGot.wait(5000));
+    QCOMPARE(statusOf(intruderGot.takeFirst()), QStringLiteral("Fail : Not The Room's Desktop"));
+
+    // A message over 64 KiB closes the sender's connection (1009: too much data).
+    QSignalSpy intruderGone(&intruder, &QWebSocket::disconnected);
+    intruder.sendTextMessage(QStringLiteral(R"({"action":"join room","roomId":"7070","user":{"user":"%1"}})")
+                                 .arg(QString(1024 * 1024, QLatin1Char('x'))));
+    QVERIFY(intruderGone.wait(5000));
+    QCOMPARE(intruder.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+
+    // The room still reaches its own desktop, and only it.
+    int status = 0;
+    const QByteArray pair = R"({"request":{"roomId":"7070","user":"u-7070-1","userName":"n","userImage":""}})";
+    post(m_service.port, QStringLiteral("/pair"), pair, &status);
+    QCOMPARE(status, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(ownerGot.size(), 1, 5000);
+    QVERIFY(ownerGot.takeFirst().at(0).toString().contains(QLatin1String("u-7070-1")));
+    QCOMPARE(intruderGot.size(), 0);
+    // A pairing message over 64 KiB over HTTP is refused as well.
+    const QByteArray large = R"({"request":{"roomId":"7070","user":"u-7070-2","userName":")" +
+                             QByteArray(70 * 1024, 'n') + R"(","userImage":""}})";
+    post(m_service.port, QStringLiteral("/pair"), large, &status);
+    QCOMPARE(status, 413);
+    QTest::qWait(200);
+    QCOMPARE(ownerGot.size(), 0);
+
+    // When its desktop leaves, the room goes.
+    owner.close();
+    const auto pairStatus = [&] {
+        post(m_service.port, QStringLiteral("/pair"), pair, &status);
+        return status;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(pairStatus(), 404, 5000);
 }
 
 void ReferenceServiceTest::restartKeepsRecordsAndHonoursOptions() {
@@ -984,9 +1359,7 @@ void ReferenceServiceTest::restartKeepsRecordsAndHonoursOptions() {
     // --auto-pair sends the demo user to a new room.
     QWebSocket desktop;
     QSignalSpy messages(&desktop, &QWebSocket::textMessageReceived);
-    QSignalSpy connected(&desktop, &QWebSocket::connected);
-    desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(restarted.port)));
-    QVERIFY(connected.wait(5000));
+    QVERIFY(openRelay(desktop, restarted.port));
     desktop.sendTextMessage(QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"42"})"));
     QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 2, 5000);
     const QJsonObject user = QJsonDocument::fromJson(messages.at(1).at(0).toString().toUtf8())

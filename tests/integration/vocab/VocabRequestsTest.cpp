@@ -49,7 +49,8 @@ void run(Operation operation, test::FakePreferences& preferences, const QString&
 
 using Preferences = QMap<QString, QString>;
 
-const Preferences signedIn{{prefkey::userId, "u-123456"}, {prefkey::userName, "ผู้เรียน ทดลอง"}};
+const Preferences signedIn{
+    {prefkey::userId, "u-123456"}, {prefkey::userName, "ผู้เรียน ทดลอง"}, {prefkey::userSession, "5e55i0n-t0k.en"}};
 
 } // namespace
 
@@ -81,29 +82,37 @@ void VocabRequestsTest::exactBodies_data() {
     QTest::addColumn<Preferences>("preferences");
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("authorization"); // the session header, on requests about the learner's words
+    const QByteArray session = "Bearer 5e55i0n-t0k.en";
     QTest::newRow("TOEIC catalogue, signed out")
         << Operation::toeicTitles << Preferences{} << QByteArray("/api/app/toeic-vocab")
-        << QByteArray(R"({"request":{"request":{"userID":null}}})");
+        << QByteArray(R"({"request":{"request":{"userID":null}}})") << QByteArray();
     QTest::newRow("Oxford catalogue, signed in")
         << Operation::oxfordTitles << signedIn << QByteArray("/api/app/oxford-vocab")
-        << QByteArray(R"({"request":{"request":{"userID":"u-123456"}}})");
+        << QByteArray(R"({"request":{"request":{"userID":"u-123456"}}})") << QByteArray();
     QTest::newRow("words, signed out") << Operation::listWords << Preferences{} << QByteArray("/api/app/get-vocab")
-                                       << QByteArray(R"({"request":{"id":"null","name":"toeic-office"}})");
+                                       << QByteArray(R"({"request":{"id":"null","name":"toeic-office"}})")
+                                       << QByteArray();
     QTest::newRow("words, signed in") << Operation::listWords << signedIn << QByteArray("/api/app/get-vocab")
-                                      << QByteArray(R"({"request":{"id":"u-123456","name":"toeic-office"}})");
+                                      << QByteArray(R"({"request":{"id":"u-123456","name":"toeic-office"}})")
+                                      << QByteArray();
     QTest::newRow("meaning") << Operation::meaning << signedIn << QByteArray("/api/app/get-meaning")
-                             << QByteArray(R"({"request":{"word":"agenda"}})");
+                             << QByteArray(R"({"request":{"word":"agenda"}})") << QByteArray();
     QTest::newRow("saved words, signed out")
         << Operation::savedWords << Preferences{} << QByteArray("/api/app/saveword/get-saveword")
-        << QByteArray(R"({"request":{"id":"null"}})");
+        << QByteArray(R"({"request":{"id":"null"}})") << QByteArray();
+    QTest::newRow("saved words, signed in")
+        << Operation::savedWords << signedIn << QByteArray("/api/app/saveword/get-saveword")
+        << QByteArray(R"({"request":{"id":"u-123456"}})") << session;
     QTest::newRow("save, no picture") << Operation::save << signedIn << QByteArray("/api/app/word/save")
                                       << QByteArray(R"({"request":{"word":"agenda","id":"u-123456",)"
-                                                    R"("displayName":"ผู้เรียน ทดลอง","picture":null}})");
+                                                    R"("displayName":"ผู้เรียน ทดลอง","picture":null}})")
+                                      << session;
     QTest::newRow("save, signed out")
         << Operation::save << Preferences{} << QByteArray("/api/app/word/save")
-        << QByteArray(R"({"request":{"word":"agenda","id":null,"displayName":null,"picture":null}})");
+        << QByteArray(R"({"request":{"word":"agenda","id":null,"displayName":null,"picture":null}})") << QByteArray();
     QTest::newRow("delete") << Operation::remove << signedIn << QByteArray("/api/app/word/delete")
-                            << QByteArray(R"({"request":{"word":"agenda","id":"u-123456"}})");
+                            << QByteArray(R"({"request":{"word":"agenda","id":"u-123456"}})") << session;
 }
 
 void VocabRequestsTest::exactBodies() {
@@ -111,6 +120,7 @@ void VocabRequestsTest::exactBodies() {
     QFETCH(Preferences, preferences);
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, body);
+    QFETCH(QByteArray, authorization);
     test::RawHttpServer server;
     server.respond(200, "[]");
     test::FakePreferences store;
@@ -122,6 +132,7 @@ void VocabRequestsTest::exactBodies() {
     QCOMPARE(request.path, path);
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
     QCOMPARE(request.body, body);
+    QCOMPARE(request.header("authorization"), authorization);
 }
 
 void VocabRequestsTest::serviceAcceptsEveryBody_data() {
@@ -129,15 +140,21 @@ void VocabRequestsTest::serviceAcceptsEveryBody_data() {
 }
 
 void VocabRequestsTest::serviceAcceptsEveryBody() {
-    // The reference service answers a body of the wrong shape with 400, which the operations log.
+    // The reference service answers a body of the wrong shape with 400, which the operations log. Signed in, the
+    // learner has a session of the service; signed out, only the saved words are refused (401: no session).
     QFETCH(Operation, operation);
     QFETCH(Preferences, preferences);
     test::FakePreferences store;
     store.values = preferences;
+    if (store.values.contains(prefkey::userSession))
+        store.values[prefkey::userSession] = m_service.signIn(store.values.value(prefkey::userId));
     test::LogCapture log;
     run(operation, store, m_service.baseUrl());
+    const QString refused = QLatin1StringView(logprefix::webInterface) + "status 401";
     for (const QString& line : log.lines)
-        QVERIFY2(!line.startsWith(QLatin1StringView(logprefix::webInterface)), qPrintable(line));
+        QVERIFY2(!line.startsWith(QLatin1StringView(logprefix::webInterface)) ||
+                     (operation == Operation::savedWords && preferences.isEmpty() && line.startsWith(refused)),
+                 qPrintable(line));
 }
 
 void VocabRequestsTest::cataloguesAndWords() {
@@ -180,7 +197,8 @@ void VocabRequestsTest::meaningsOfAListedWord() {
 
 void VocabRequestsTest::saveListAndDeleteAWord() {
     test::FakePreferences preferences;
-    preferences.values = {{prefkey::userId, "learner-vocab-01"}};
+    preferences.values = {{prefkey::userId, "learner-vocab-01"},
+                          {prefkey::userSession, m_service.signIn("learner-vocab-01")}};
     VocabMeaningProvider store(&preferences, m_service.baseUrl());
     QVERIFY(QCoro::waitFor(store.getSaveWord()).isEmpty());
 
@@ -208,7 +226,8 @@ void VocabRequestsTest::saveListAndDeleteAWord() {
     QVERIFY(outcome.status != "success");
 
     // Another learner sees none of them.
-    preferences.values[prefkey::userId] = "learner-vocab-02";
+    preferences.values = {{prefkey::userId, "learner-vocab-02"},
+                          {prefkey::userSession, m_service.signIn("learner-vocab-02")}};
     QVERIFY(QCoro::waitFor(store.getSaveWord()).isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // Qt Quick Test runner of the analytics screens, against the reference service on a free port: `records` in QML
-// saves attempts there and points the analytics store at it, and gives the cases a folder for exported files.
+// saves attempts there, signs learners in and points the analytics store at it, and gives the cases a folder for
+// exported files.
 #include "QmlTestSetup.h"
 #include "ReferenceServiceProcess.h"
 #include "analytics/AnalyticProvider.h"
@@ -36,10 +37,19 @@ public:
         if (untitled)
             scores.append(QJsonObject{{"title", "Bonus"}, {"score", 1}});
         FakePreferences preferences;
-        preferences.values = {{prefkey::userId, userId}, {prefkey::testId, testId}};
+        preferences.values = {
+            {prefkey::userId, userId}, {prefkey::userSession, session(userId)}, {prefkey::testId, testId}};
         GetAnswerRecord records(&preferences, server());
         const OrderedJson timeUse = OrderedJson().add("userOnTime", "");
         return QCoro::waitFor(records.saveAnswerToCloud({}, part, scores, timeUse)) == QLatin1String("success");
+    }
+
+    // The session of `userId` on the service (signed in on first use).
+    Q_INVOKABLE QString session(const QString& userId) {
+        QString& session = m_sessions[userId];
+        if (session.isEmpty())
+            session = m_service.signIn(userId);
+        return session;
     }
 
     Q_INVOKABLE QUrl exportFile(const QString& name) const { return QUrl::fromLocalFile(m_exports.filePath(name)); }
@@ -55,6 +65,7 @@ private:
     QTemporaryDir m_cache;
     QTemporaryDir m_exports;
     ReferenceServiceProcess m_service;
+    QHash<QString, QString> m_sessions;
 };
 
 class AnalyticsQmlSetup : public QmlTestSetup {

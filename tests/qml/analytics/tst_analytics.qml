@@ -40,7 +40,7 @@ Item {
 
         // The Analytics tab for `userId` (none: signed out), once its figures have loaded.
         function openAnalytics(userId) {
-            fakes.reset(userId ? { userId: userId } : {});
+            fakes.reset(userId ? { userId: userId, userSession: records.session(userId) } : {});
             stack.clear();
             return stack.push(pageComponent);
         }

@@ -7,6 +7,7 @@
 #include "vocab/WebVocab.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -17,6 +18,17 @@ template <typename Store> Store* singleton(QQmlEngine& engine, const char* name)
 }
 
 } // namespace
+
+// `service.session(userId)` in QML: a learner's session on the service.
+class ServiceSessions : public QObject {
+    Q_OBJECT
+public:
+    explicit ServiceSessions(const kobalin::test::ReferenceServiceProcess& service) : m_service(service) {}
+    Q_INVOKABLE QString session(const QString& userId) const { return m_service.signIn(userId); }
+
+private:
+    const kobalin::test::ReferenceServiceProcess& m_service;
+};
 
 class VocabQmlSetup : public QObject {
     Q_OBJECT
@@ -35,12 +47,14 @@ public slots:
         singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBase(base);
         singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBase(base);
         singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBase(base);
+        engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_sessions);
     }
 
 private:
     kobalin::test::QmlTestSetup m_setup;
     QTemporaryDir m_cache;
     kobalin::test::ReferenceServiceProcess m_service;
+    ServiceSessions m_sessions{m_service};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vocab, VocabQmlSetup)

@@ -22,7 +22,8 @@ Item {
         name: "Vocabulary"
         when: windowShown
 
-        readonly property var learner: ({ userId: "learner-qml-01", userName: "ผู้เรียน", userImage: "" })
+        readonly property var learner: ({ userId: "learner-qml-01", userName: "ผู้เรียน", userImage: "",
+                                          userSession: service.session("learner-qml-01") })
 
         function findAll(item, predicate, found) {
             found = found || [];

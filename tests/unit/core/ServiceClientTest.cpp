@@ -4,6 +4,8 @@
 #include "RawHttpServer.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace kobalin;
@@ -26,7 +28,54 @@ private slots:
     void requestEndsWithItsOwner();
     void requestOfAnOwnerAlreadyGoneIsNotSent();
     void refusedConnectionIsAFailure();
+    void replyOverTheLimitFails_data();
+    void replyOverTheLimitFails();
+    void streamedReplyIsCutAtTheLimit();
 };
+
+namespace {
+
+// Answers every request with a body of `total` bytes sent in chunks and no Content-Length (the end is the
+// connection's end); counts what it could write before the client hung up.
+class StreamingServer : public QObject {
+public:
+    explicit StreamingServer(qint64 total) : m_total(total) {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                if (m_started)
+                    return;
+                m_started = true;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+                writeMore(socket);
+            });
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { writeMore(socket); });
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/big").arg(m_server.serverPort())); }
+    qint64 written() const { return m_written; }
+
+private:
+    void writeMore(QTcpSocket* socket) {
+        constexpr qint64 chunk = 1024 * 1024;
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk &&
+               m_written < m_total) {
+            socket->write(QByteArray(chunk, 'x'));
+            m_written += chunk;
+        }
+        if (m_written >= m_total)
+            socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    qint64 m_total;
+    qint64 m_written = 0;
+    bool m_started = false;
+};
+
+} // namespace
 
 void ServiceClientTest::bodyBytesHeadersAndMethod() {
     RawHttpServer server;
@@ -42,6 +91,12 @@ void ServiceClientTest::bodyBytesHeadersAndMethod() {
     QCOMPARE(request.header("content-type"), QByteArray("application/json"));
     for (const char* forbidden : {"authorization", "cookie"})
         QVERIFY2(request.header(forbidden).isEmpty(), forbidden);
+
+    // Headers a caller adds go out as given.
+    QCoro::waitFor(ServiceClient::post(server.url("/v2/path"), fields, {}, {{"Authorization", "Bearer t0k"}}));
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests.last().header("authorization"), QByteArray("Bearer t0k"));
+    QCOMPARE(server.requests.last().body, server.requests.first().body);
 }
 
 void ServiceClientTest::resultOfSaveByStatus_data() {
@@ -180,6 +235,43 @@ void ServiceClientTest::refusedConnectionIsAFailure() {
     QCOMPARE(result, QString("fail"));
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(log.lines.first().startsWith("error "));
+}
+
+void ServiceClientTest::replyOverTheLimitFails_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("exactly 32 MiB") << ServiceClient::maxReplyBytes << true;
+    QTest::newRow("one byte more") << ServiceClient::maxReplyBytes + 1 << false;
+}
+
+void ServiceClientTest::replyOverTheLimitFails() {
+    QFETCH(qint64, size);
+    QFETCH(bool, ok);
+    RawHttpServer server;
+    server.respond(200, QByteArray(size, 'x'), "text/plain");
+    const ServiceResponse response = QCoro::waitFor(ServiceClient::post(server.url("/big"), OrderedJson()));
+    QCOMPARE(response.ok, ok);
+    QCOMPARE(response.text.size(), ok ? size : 0);
+    if (!ok) {
+        QCOMPARE(response.status, 0);
+        QCOMPARE(response.failure, QString("the reply is larger than 32 MiB"));
+    }
+    // A save answered so is a failed save.
+    LogCapture log;
+    QCOMPARE(QCoro::waitFor(ServiceClient::postForResult(server.url("/save"), OrderedJson())),
+             ok ? QString("success") : QString("fail"));
+    QCOMPARE(log.lines, ok ? QStringList() : QStringList{"error the reply is larger than 32 MiB"});
+}
+
+void ServiceClientTest::streamedReplyIsCutAtTheLimit() {
+    constexpr qint64 sent = 96 * 1024 * 1024;
+    StreamingServer server(sent);
+    const ServiceResponse response = QCoro::waitFor(ServiceClient::post(server.url(), OrderedJson()));
+    QVERIFY(!response.ok);
+    QCOMPARE(response.failure, QString("the reply is larger than 32 MiB"));
+    QVERIFY(response.text.isEmpty());
+    QTRY_VERIFY(server.written() > ServiceClient::maxReplyBytes);
+    QVERIFY2(server.written() < sent, qPrintable(QString::number(server.written()))); // the client hung up
 }
 
 QTEST_GUILESS_MAIN(ServiceClientTest)

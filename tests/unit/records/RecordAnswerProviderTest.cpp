@@ -275,7 +275,8 @@ void RecordAnswerProviderTest::requestBodies() {
     test::RawHttpServer raw;
     test::FakePreferences preferences;
     if (signedIn)
-        preferences.values = {{prefkey::userId, "u-42"}, {prefkey::testId, "RC-Test-01"}};
+        preferences.values = {
+            {prefkey::userId, "u-42"}, {prefkey::userSession, "5e55i0n-t0k.en"}, {prefkey::testId, "RC-Test-01"}};
     GetAnswerRecord requests(&preferences, serverOf(raw));
     test::LogCapture log; // reading operations log the empty answer as a failure; not checked here
     run(requests, operation, argument);
@@ -284,6 +285,10 @@ void RecordAnswerProviderTest::requestBodies() {
     QCOMPARE(raw.requests.first().path, path);
     QCOMPARE(raw.requests.first().header("content-type"), QByteArray("application/json"));
     QCOMPARE(raw.requests.first().body, body);
+    // The session goes in the header, read when the request is sent; the body is as it was.
+    QCOMPARE(raw.requests.first().header("authorization"), signedIn ? QByteArray("Bearer 5e55i0n-t0k.en") : "");
+    for (const QString& line : std::as_const(log.lines))
+        QVERIFY2(!line.contains("5e55i0n"), qPrintable(line));
 }
 
 void RecordAnswerProviderTest::savesAndDeletesReadOnlyTheStatus_data() {

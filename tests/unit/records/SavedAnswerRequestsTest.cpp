@@ -50,7 +50,7 @@ private:
 };
 
 void SavedAnswerRequestsTest::init() {
-    m_preferences.values = {{prefkey::userId, "learner-42"}};
+    m_preferences.values = {{prefkey::userId, "learner-42"}, {prefkey::userSession, "5e55i0n-t0k.en"}};
     m_server = std::make_unique<test::RawHttpServer>();
     m_server->respond(200, R"("success")");
 }
@@ -106,6 +106,10 @@ void SavedAnswerRequestsTest::requestBodies() {
     QCOMPARE(m_server->requests.first().method, QByteArray("POST"));
     QCOMPARE(m_server->requests.first().path, path);
     QCOMPARE(m_server->requests.first().body, body);
+    // The learner's own saved answers carry the session; the content of a question is no learner's data.
+    const bool learnersData = signedIn && operation != "detail";
+    QCOMPARE(m_server->requests.first().header("authorization"),
+             learnersData ? QByteArray("Bearer 5e55i0n-t0k.en") : QByteArray());
 }
 
 void SavedAnswerRequestsTest::answersAreJsonTexts_data() {

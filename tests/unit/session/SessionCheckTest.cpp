@@ -6,6 +6,7 @@
 #include "session/LoginService.h"
 #include "session/PreferenceKeys.h"
 #include "session/SaveUserSession.h"
+#include "session/SessionHeader.h"
 
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void registrationStoresTheToken();
     void failedRegistrationRemovesTheUser_data();
     void failedRegistrationRemovesTheUser();
+    void sessionHeaderHoldsOnlyABearerToken_data();
+    void sessionHeaderHoldsOnlyABearerToken();
 };
 
 void SessionCheckTest::verifySessionResult_data() {
@@ -198,6 +201,36 @@ void SessionCheckTest::failedRegistrationRemovesTheUser() {
                  {prefkey::userSession, "earlier"}, {prefkey::testId, "t-1"}, {prefkey::testCache, "{}"}}));
     QVERIFY(!log.lines.isEmpty());
     verifyNoLineHolds(log.lines, "tok-secret-3");
+}
+
+void SessionCheckTest::sessionHeaderHoldsOnlyABearerToken_data() {
+    QTest::addColumn<QVariant>("stored"); // invalid: no session stored
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("logLines");
+    QTest::newRow("a token of the service") << QVariant("0a1b2c3d4e5f") << QByteArray("Bearer 0a1b2c3d4e5f") << 0;
+    QTest::newRow("base64 with padding") << QVariant("tok-secret_~+/.A==") << QByteArray("Bearer tok-secret_~+/.A==")
+                                         << 0;
+    QTest::newRow("no session") << QVariant() << QByteArray() << 0;
+    QTest::newRow("an empty session") << QVariant("") << QByteArray() << 0;
+    // A session that would end the header line and add one of its own is not sent at all.
+    QTest::newRow("a line break") << QVariant("tok-secret\r\nX-Injected: 1") << QByteArray() << 1;
+    QTest::newRow("a space") << QVariant("tok-secret more") << QByteArray() << 1;
+}
+
+void SessionCheckTest::sessionHeaderHoldsOnlyABearerToken() {
+    QFETCH(QVariant, stored);
+    QFETCH(QByteArray, header);
+    QFETCH(int, logLines);
+    FakePreferences preferences;
+    if (stored.isValid())
+        preferences.values.insert(prefkey::userSession, stored.toString());
+    LogCapture log;
+    const RequestHeaders headers = QCoro::waitFor(sessionHeaders(&preferences));
+    QCOMPARE(headers.isEmpty(), header.isEmpty());
+    if (!header.isEmpty())
+        QCOMPARE(headers, (RequestHeaders{{"Authorization", header}}));
+    QCOMPARE(log.lines.size(), logLines);
+    verifyNoLineHolds(log.lines, "tok-secret");
 }
 
 QTEST_GUILESS_MAIN(SessionCheckTest)
