@@ -94,8 +94,9 @@ public:
     void stop() { m_service.stop(); }
 
     Q_INVOKABLE QString text(const QString& name) const {
+        // A warning, not a fatal error, for a misspelt name: the service must still be stopped.
         if (!m_texts.contains(name))
-            qFatal("hostile content: no text %s", qPrintable(name));
+            qWarning("hostile content: no text %s", qPrintable(name));
         return m_texts.value(name);
     }
     // The address of the recording server, ending in "/", for a picture that should be asked for.
@@ -119,7 +120,7 @@ public:
         QByteArray png;
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-            qFatal("cannot write a picture");
+            return {};
         m_pictureServers.push_back(std::make_unique<RawHttpServer>());
         m_pictureServers.back()->respond(200, png, "image/png");
         return m_pictureServers.back()->url("/picture.png").toString();
