@@ -26,7 +26,7 @@ AwaitView {
         Layout.preferredWidth: parent ? parent.width / 3 : 0
         spacing: 0
 
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             objectName: figure.objectName + "Value"
             text: figure.value
@@ -37,7 +37,7 @@ AwaitView {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             text: figure.label
             font: Theme.bodyMedium

@@ -102,7 +102,7 @@ Item {
                         radius: 7
                         color: chart.colourOf(legendEntry.modelData)
                     }
-                    Text {
+                    PlainText {
                         text: legendEntry.modelData
                         font: Theme.bodyMedium
                         color: Theme.bodyMediumColor
@@ -127,7 +127,7 @@ Item {
                     height: 1
                     color: scoreTick.modelData === 0 ? "#9e9e9e" : "#e6e6e6"
                 }
-                Text {
+                PlainText {
                     x: 0
                     width: chart.leftMargin - 8
                     y: chart.yOf(scoreTick.modelData) - height / 2
@@ -143,7 +143,7 @@ Item {
         Repeater {
             model: chart.timeTicks
 
-            Text {
+            PlainText {
                 required property var modelData
 
                 x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.time) - width / 2))
@@ -203,10 +203,13 @@ Item {
                 Accessible.name: details.join(", ")
                 // A tap or a screen reader's press takes the keyboard, which shows the tip (where no pointer hovers).
                 Accessible.onPressAction: marker.forceActiveFocus()
-                ToolTip.visible: showing
-                ToolTip.delay: 0
-                ToolTip.text: details.join("\n")
 
+                PlainToolTip {
+                    objectName: "pointTip"
+                    visible: marker.showing
+                    delay: 0
+                    text: marker.details.join("\n")
+                }
                 HoverHandler {
                     id: hover
                 }

@@ -2,9 +2,11 @@
 target_sources(KobalinCore PRIVATE
   core/Log.h core/Log.cpp
   core/OrderedJson.h core/OrderedJson.cpp
+  core/MediaLink.h core/MediaLink.cpp
 )
 set(APP_CORE_SOURCES
   core/ServiceClient.h core/ServiceClient.cpp
   core/ServerVariable.h core/ServerVariable.cpp
   core/LinkOpener.h core/LinkOpener.cpp
+  core/MediaLinks.h core/MediaLinks.cpp
 )

@@ -103,7 +103,7 @@ ListView {
                 width: parent.width - 48
                 spacing: 8
 
-                Text {
+                PlainText {
                     width: parent.width
                     text: row.modelData.header ? row.modelData.title : ""
                     font.family: Theme.fontFamily
@@ -114,7 +114,7 @@ ListView {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     width: parent.width
                     text: row.modelData.header ? row.modelData.description : ""
                     font.family: Theme.fontFamily

@@ -122,7 +122,7 @@ VideoArea {
                     }
                 }
             }
-            Text {
+            PlainText {
                 objectName: "timeText"
                 text: VideoSource.timeText(playback.position, playback.duration)
                 font.family: Theme.fontFamily

@@ -52,7 +52,7 @@ ListView {
             }
         }
 
-        contentItem: Text {
+        contentItem: PlainText {
             text: card.text
             font.family: Theme.fontFamily
             font.pixelSize: 18

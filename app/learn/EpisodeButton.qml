@@ -19,7 +19,7 @@ PressableButton {
         border.width: button.visualFocus ? 3 : button.filled ? 0 : 1
         border.color: button.filled ? "#90caf9" : Theme.bannerColor
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.text
         font.family: Theme.fontFamily
         font.pixelSize: 16

@@ -35,7 +35,7 @@ PressableButton {
             radius: 12
             color: "#c8efe0"
 
-            Text {
+            PlainText {
                 anchors.centerIn: parent
                 text: card.label
                 font.family: Theme.fontFamily
@@ -45,7 +45,7 @@ PressableButton {
                 Accessible.ignored: true
             }
         }
-        Text {
+        PlainText {
             Layout.preferredWidth: 160
             Layout.maximumHeight: 110
             text: card.title

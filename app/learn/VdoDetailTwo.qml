@@ -42,7 +42,7 @@ Flickable {
             width: 1
             height: 70 - column.spacing
         }
-        Text {
+        PlainText {
             width: parent.width - 50
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.courseTitle
@@ -54,7 +54,7 @@ Flickable {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             width: parent.width - 50
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.detail.topDescription
@@ -127,7 +127,7 @@ Flickable {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             width: parent.width - 50
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.detail.bottomDescription

@@ -1,6 +1,7 @@
 #include "learn/VideoPlayback.h"
 
 #include "core/Log.h"
+#include "core/MediaLink.h"
 
 #include <QAudioDevice>
 
@@ -13,7 +14,6 @@ VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent) {
     m_player.setLoops(QMediaPlayer::Once);
     useOutputDevice();
     connect(&m_devices, &QMediaDevices::audioOutputsChanged, this, &VideoPlayback::useOutputDevice);
-    connect(&m_player, &QMediaPlayer::sourceChanged, this, &VideoPlayback::sourceChanged);
     connect(&m_player, &QMediaPlayer::durationChanged, this, &VideoPlayback::durationChanged);
     connect(&m_player, &QMediaPlayer::positionChanged, this, &VideoPlayback::positionChanged);
     connect(&m_player, &QMediaPlayer::seekableChanged, this, &VideoPlayback::seekableChanged);
@@ -27,8 +27,15 @@ VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent) {
     });
 }
 
-void VideoPlayback::setSource(const QUrl& source) {
-    m_player.setSource(source);
+void VideoPlayback::setSource(const QString& link) {
+    if (link == m_link)
+        return;
+    m_link = link;
+    const std::optional<QUrl> source = mediaLink(link);
+    m_refused = !link.isEmpty() && !source;
+    m_player.setSource(source.value_or(QUrl()));
+    emit sourceChanged();
+    emit stateChanged();
 }
 
 void VideoPlayback::setVideoOutput(QObject* output) {
@@ -64,6 +71,10 @@ void VideoPlayback::seek(double milliseconds) {
 void VideoPlayback::release() {
     m_player.stop();
     m_player.setSource(QUrl());
+    m_link.clear();
+    m_refused = false;
+    emit sourceChanged();
+    emit stateChanged();
 }
 
 void VideoPlayback::useOutputDevice() {

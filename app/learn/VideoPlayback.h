@@ -15,7 +15,8 @@ namespace kobalin {
 class VideoPlayback : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    // The video's link; only http and https links are played (a refused one shows as failed, logged).
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QObject* videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
     // Milliseconds, as numbers QML can use directly.
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
@@ -29,8 +30,8 @@ class VideoPlayback : public QObject {
 public:
     explicit VideoPlayback(QObject* parent = nullptr);
 
-    QUrl source() const { return m_player.source(); }
-    void setSource(const QUrl& source);
+    QString source() const { return m_link; }
+    void setSource(const QString& link);
     QObject* videoOutput() const { return m_player.videoOutput(); }
     void setVideoOutput(QObject* output);
 
@@ -43,7 +44,7 @@ public:
     // Loaded, and not failed: it can play.
     bool ready() const;
     bool ended() const { return m_player.mediaStatus() == QMediaPlayer::EndOfMedia; }
-    bool failed() const { return m_player.error() != QMediaPlayer::NoError; }
+    bool failed() const { return m_refused || m_player.error() != QMediaPlayer::NoError; }
 
     // Plays when paused, stopped or ended (from the start after the end) or still loading, pauses while playing;
     // nothing without a source or when the video cannot play.
@@ -64,6 +65,8 @@ signals:
 private:
     void useOutputDevice();
 
+    QString m_link;
+    bool m_refused = false;
     QMediaPlayer m_player;
     QAudioOutput m_output;
     QMediaDevices m_devices;

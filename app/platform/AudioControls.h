@@ -52,6 +52,12 @@ protected:
         return true;
     }
 
+    // The programme cannot be played at all (a link was refused): the controls show it as a failed load.
+    void showUnplayable() {
+        m_progress.state = AudioProgress::State::failed;
+        emit progressChanged();
+    }
+
     AudioProgress m_progress;
 
 private:

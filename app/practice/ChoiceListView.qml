@@ -85,7 +85,7 @@ Rectangle {
                 contentItem: RowLayout {
                     spacing: 10
 
-                    Text {
+                    PlainText {
                         visible: view.answersShown
                         text: row.index + 1 === Number(view.correctIndex) ? "check_circle" : "highlight_off"
                         color: row.index + 1 === Number(view.correctIndex) ? "#2e7d32" : "black"
@@ -94,7 +94,7 @@ Rectangle {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: row.index + 1 === Number(view.correctIndex) ? "ถูก" : "ผิด"
                     }
-                    Text {
+                    PlainText {
                         Layout.fillWidth: true
                         text: row.text
                         font: Theme.labelSmall

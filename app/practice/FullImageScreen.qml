@@ -48,7 +48,6 @@ Page {
                     width: parent.width
                     height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth
                                                                          : pager.height - 60
-                    sourceSize.width: 2000
                     source: page.modelData
                     description: "รูปที่ " + (page.index + 1)
                 }
@@ -60,7 +59,7 @@ Page {
                 anchors.margins: 10
                 spacing: 15
 
-                Text {
+                PlainText {
                     text: "รูปที่ " + (page.index + 1)
                     color: "white"
                     font: Theme.bodyLarge

@@ -1,6 +1,7 @@
 #include "practice/ListeningProgramme.h"
 
 #include "core/Log.h"
+#include "core/MediaLink.h"
 #include "platform/AudioSession.h"
 #include "platform/PluginRegistry.h"
 #include "practice/TestAndQuizProvider.h"
@@ -37,6 +38,11 @@ void ListeningProgramme::componentComplete() {
 }
 
 void ListeningProgramme::create(PluginRegistry* registry) {
+    const auto sources = mediaPlaylist(m_links);
+    if (!sources) {
+        showUnplayable();
+        return;
+    }
     auto* factory = registry ? registry->find<AudioPlayerFactory>() : nullptr;
     if (!factory) {
         logLine(QLatin1String(logprefix::audioSource) + QStringLiteral("no audio player is available"));
@@ -50,18 +56,15 @@ void ListeningProgramme::create(PluginRegistry* registry) {
         m_store->setMainSoundPlayer(m_player.get());
         m_store->setMainSoundStarted(false);
     }
-    load(registry);
+    load(registry, *sources);
 }
 
-QCoro::Task<> ListeningProgramme::load(PluginRegistry* registry) {
+QCoro::Task<> ListeningProgramme::load(PluginRegistry* registry, QList<QUrl> sources) {
     const QPointer<ListeningProgramme> self(this);
     if (auto* session = registry->find<AudioSession>())
         co_await session->configureForSpeech();
     if (!self || !m_player) // the bar may have closed meanwhile
         co_return;
-    QList<QUrl> sources;
-    for (const QString& link : std::as_const(m_links))
-        sources.append(QUrl(link));
     m_resumeSeekPending = m_store && m_store->isResuming();
     m_player->setSources(sources);
 }
@@ -85,7 +88,7 @@ void ListeningProgramme::onProgress(const AudioProgress& progress) {
 }
 
 void ListeningProgramme::playOrPause() {
-    if (loading())
+    if (!m_player || loading())
         return;
     if (completed())
         replay();

@@ -33,7 +33,8 @@ public:
     ~ListeningProgramme() override;
 
     // Creates the player from the registry's audio player plug-in and starts loading (QML does this on
-    // completion; tests call it with their own registry).
+    // completion; tests call it with their own registry). Links other than http and https are refused: no player
+    // is created and the controls show the programme as failed.
     void create(PluginRegistry* registry);
 
     TestAndQuizProvider* store() const { return m_store; }
@@ -42,9 +43,9 @@ public:
     void setLinks(const QStringList& links);
     bool firstPlay() const { return m_firstPlay; }
 
-    // The play button and Space: nothing while loading; pauses while playing, replays a completed programme,
-    // asks for the start dialog (startRequested) before the first play, and plays otherwise (a programme that
-    // failed loads again).
+    // The play button and Space: nothing while loading or without a player; pauses while playing, replays a completed
+    // programme, asks for the start dialog (startRequested) before the first play, and plays otherwise (a programme
+    // that failed loads again).
     Q_INVOKABLE void playOrPause();
     // The start dialog's "เริ่มทำข้อสอบ": plays at the chosen speed.
     Q_INVOKABLE void startFromDialog();
@@ -73,7 +74,7 @@ signals:
     void startRequested();
 
 private:
-    QCoro::Task<> load(PluginRegistry* registry);
+    QCoro::Task<> load(PluginRegistry* registry, QList<QUrl> sources);
     void onProgress(const AudioProgress& progress);
 
     QPointer<TestAndQuizProvider> m_store;

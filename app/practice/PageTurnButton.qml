@@ -19,7 +19,7 @@ PressableButton {
         border.width: button.visualFocus ? 3 : 0
         border.color: "#90caf9"
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.glyph
         font.family: Theme.iconFontFamily
         font.pixelSize: 26

@@ -28,7 +28,7 @@ TestBarFrame {
         store: TestAndQuizProvider
     }
 
-    Text {
+    PlainText {
         objectName: "clockText"
         text: clock.clockText
         font.family: Theme.fontFamily

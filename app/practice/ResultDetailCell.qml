@@ -78,7 +78,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 4
 
-                Text {
+                PlainText {
                     objectName: "countText"
                     text: cell.correct + "/" + cell.total
                     font.family: Theme.fontFamily
@@ -88,14 +88,14 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     text: cell.caption
                     font: Theme.labelSmall
                     color: Theme.labelSmallColor
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                Text {
+                PlainText {
                     objectName: "percentText"
                     text: cell.percent + "  % Accuracy Percentage"
                     font: Theme.bodyMedium

@@ -38,7 +38,7 @@ Page {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             objectName: "sectionScore"
             Layout.alignment: Qt.AlignHCenter
             text: TestAndQuizProvider.sectionScore()
@@ -49,7 +49,7 @@ Page {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Text {
+        PlainText {
             objectName: "correctCount"
             Layout.alignment: Qt.AlignHCenter
             text: "จำนวนข้อถูก = " + TestAndQuizProvider.totalCorrect()
@@ -58,7 +58,7 @@ Page {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Text {
+        PlainText {
             objectName: "onTimeLine"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width

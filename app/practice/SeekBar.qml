@@ -97,7 +97,7 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "remainingText"
         anchors.right: parent.right
         anchors.rightMargin: 16

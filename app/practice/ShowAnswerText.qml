@@ -14,10 +14,9 @@ Column {
         height: 15
     }
 
-    Text {
+    PlainText {
         width: root.width
         text: "คำตอบที่ถูกต้องคือ " + (root.answer === undefined || root.answer === null ? "" : String(root.answer))
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Theme.displayMedium
         color: Theme.displayMediumColor

@@ -17,13 +17,12 @@ Item {
     implicitWidth: isNil ? 0 : label.implicitWidth
     implicitHeight: isNil ? 0 : label.implicitHeight
 
-    Text {
+    PlainText {
         id: label
 
         visible: !root.isNil
         width: root.width
         text: root.shownText
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: root.bold ? Qt.font({ family: Theme.fontFamily, pixelSize: 21, weight: 700 }) : Theme.displayMedium
         color: root.bold ? "black" : Theme.displayMediumColor

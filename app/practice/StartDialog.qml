@@ -18,7 +18,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     title: "เริ่มทำข้อสอบ"
 
-    Label {
+    PlainLabel {
         width: parent.width
         text: dialog.message
         wrapMode: Text.Wrap

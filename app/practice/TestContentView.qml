@@ -34,7 +34,7 @@ AwaitView {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        PlainText {
             objectName: "loadFailureReason"
             Layout.fillWidth: true
             text: view.failed && view.result ? String(view.result.failure) : ""

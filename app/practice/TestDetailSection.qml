@@ -89,7 +89,7 @@ Flickable {
             description: detail.test.displayTitle
         }
         Item { Layout.preferredHeight: 20 }
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: detail.width - 40
             text: detail.test.displayTitle

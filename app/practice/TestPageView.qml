@@ -169,7 +169,7 @@ Rectangle {
                     border.width: wrongOnlyToggle.visualFocus ? 3 : 0
                     border.color: "#90caf9"
                 }
-                contentItem: Text {
+                contentItem: PlainText {
                     text: wrongOnlyToggle.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
@@ -180,7 +180,7 @@ Rectangle {
                     Accessible.ignored: true
                 }
             }
-            Text {
+            PlainText {
                 objectName: "wrongCountText"
                 Layout.rightMargin: 8
                 text: "ผิด " + view.wrongCount + " ข้อ"

@@ -74,7 +74,7 @@ ListView {
                 description: card.text
                 clip: true
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: card.text

@@ -38,7 +38,7 @@ AwaitView {
         spacing: 16
 
         ErrorIcon { Layout.alignment: Qt.AlignHCenter }
-        Text {
+        PlainText {
             objectName: "failureText"
             Layout.alignment: Qt.AlignHCenter
             text: view.failed ? "Error: " + view.result.failure : ""

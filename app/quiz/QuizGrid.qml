@@ -73,7 +73,7 @@ FocusScope {
                 spacing: 6
 
                 Item { Layout.fillHeight: true }
-                Text {
+                PlainText {
                     Layout.fillWidth: true
                     text: card.modelData.firstLine
                     font.family: Theme.fontFamily
@@ -84,7 +84,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
                 }
-                Text {
+                PlainText {
                     Layout.fillWidth: true
                     Layout.leftMargin: 8 + grid.cardInset
                     Layout.rightMargin: 8 + grid.cardInset

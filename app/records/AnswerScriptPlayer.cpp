@@ -1,6 +1,7 @@
 #include "records/AnswerScriptPlayer.h"
 
 #include "core/Log.h"
+#include "core/MediaLink.h"
 #include "platform/AudioSession.h"
 #include "platform/PluginRegistry.h"
 
@@ -35,6 +36,11 @@ void AnswerScriptPlayer::componentComplete() {
 }
 
 void AnswerScriptPlayer::create(PluginRegistry* registry) {
+    const auto sources = mediaPlaylist(m_playlist);
+    if (!sources) {
+        showUnplayable();
+        return;
+    }
     auto* factory = registry ? registry->find<AudioPlayerFactory>() : nullptr;
     if (!factory) {
         logLine(QLatin1String(logprefix::audioSource) + QStringLiteral("no audio player is available"));
@@ -43,18 +49,15 @@ void AnswerScriptPlayer::create(PluginRegistry* registry) {
     m_player = factory->createPlayer();
     connect(m_player.get(), &AudioPlayer::progressChanged, this, &AnswerScriptPlayer::onProgress);
     connect(m_player.get(), &AudioPlayer::failed, this, [](const QString& line) { logLine(line); });
-    load(registry);
+    load(registry, *sources);
 }
 
-QCoro::Task<> AnswerScriptPlayer::load(PluginRegistry* registry) {
+QCoro::Task<> AnswerScriptPlayer::load(PluginRegistry* registry, QList<QUrl> sources) {
     const QPointer<AnswerScriptPlayer> self(this);
     if (auto* session = registry->find<AudioSession>())
         co_await session->configureForSpeech();
     if (!self || !m_player) // the review may have closed meanwhile
         co_return;
-    QList<QUrl> sources;
-    for (const QString& link : std::as_const(m_playlist))
-        sources.append(QUrl(link));
     m_player->setSources(sources);
 }
 

@@ -41,7 +41,8 @@ public:
     ~AnswerScriptPlayer() override;
 
     // Creates the player from the registry's audio player plug-in and sets the playlist as its source (QML does
-    // this on completion; tests call it with their own registry).
+    // this on completion; tests call it with their own registry). Links other than http and https are refused: no
+    // player is created and the controls show the clip as failed.
     void create(PluginRegistry* registry);
 
     AudioPlayer* programme() const { return m_programme; }
@@ -70,7 +71,7 @@ signals:
     void programmeChanged();
 
 private:
-    QCoro::Task<> load(PluginRegistry* registry);
+    QCoro::Task<> load(PluginRegistry* registry, QList<QUrl> sources);
     void onProgress(const AudioProgress& progress);
     // Every start of the clip: the programme pauses first when it has been started.
     void pauseProgramme();

@@ -81,7 +81,7 @@ ListView {
                     Accessible.ignored: true
                 }
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 text: card.text
                 font: Theme.bodyLarge

@@ -18,7 +18,7 @@ PressableButton {
         border.width: card.visualFocus ? 3 : 0
         border.color: Theme.bannerColor
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: card.text
         font: Theme.bodyLarge
         color: card.enabled ? Theme.bodyLargeColor : "#9e9e9e"

@@ -103,19 +103,19 @@ ListView {
         contentItem: ColumnLayout {
             spacing: 4
 
-            Text {
+            PlainText {
                 text: card.scoreText
                 font: Theme.titleLarge
                 color: Theme.titleLargeColor
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 text: card.correctText
                 font: Theme.displayMedium
                 color: Theme.displayMediumColor
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 visible: list.reading
                 text: card.onTime.text
@@ -124,7 +124,7 @@ ListView {
                 color: card.onTime.early ? "#2e7d32" : card.onTime.late ? "#c62828" : Theme.bodyMediumColor
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 text: card.momentText
                 font: Theme.bodyMedium
                 color: card.pending ? "#ef6c00" : "#616161"

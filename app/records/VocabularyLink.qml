@@ -27,7 +27,7 @@ PressableButton {
         border.width: link.visualFocus ? 2 : 0
         border.color: "white"
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: link.text
         font.family: Theme.fontFamily
         font.pixelSize: 16

@@ -67,7 +67,7 @@ Item {
                     Accessible.role: Accessible.Graphic
                     Accessible.name: "QR Code"
                 }
-                Text {
+                PlainText {
                     objectName: "countdown"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Time remaining: " + pairing.remainingSeconds + " seconds"

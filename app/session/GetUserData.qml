@@ -28,7 +28,7 @@ AwaitView {
         Accessible.name: text
     }
 
-    Text {
+    PlainText {
         anchors.centerIn: parent
         visible: load.failed
         text: load.failed ? "Error: " + load.result.failure : ""

@@ -13,7 +13,7 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
 
-    header: Label {
+    header: PlainLabel {
         text: dialog.title
         font.family: Theme.fontFamily
         font.pixelSize: 20

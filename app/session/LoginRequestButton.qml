@@ -30,7 +30,7 @@ PressableButton {
         }
     }
 
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.text
         font: Theme.bodyLarge
         color: Theme.bodyLargeColor

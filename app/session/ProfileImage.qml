@@ -51,7 +51,7 @@ Item {
 
                     objectName: "picture"
                     anchors.fill: parent
-                    source: card.userImage
+                    source: MediaLinks.checked(card.userImage)
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 300
                     sourceSize.height: 300
@@ -84,7 +84,7 @@ Item {
                     }
                 }
             }
-            Text {
+            PlainText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: card.width - 32
                 text: card.userName
@@ -110,7 +110,7 @@ Item {
                     border.width: showId.visualFocus ? 2 : 0
                     border.color: Theme.bannerColor
                 }
-                contentItem: Text {
+                contentItem: PlainText {
                     text: showId.text
                     font.family: Theme.fontFamily
                     font.pixelSize: 14

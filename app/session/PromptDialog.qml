@@ -22,7 +22,7 @@ Dialog {
             initialFocus.forceActiveFocus(Qt.TabFocusReason);
     }
 
-    header: Label {
+    header: PlainLabel {
         text: dialog.title
         font: dialog.titleFont
         color: "black"
@@ -33,7 +33,7 @@ Dialog {
         Accessible.name: text
     }
 
-    Label {
+    PlainLabel {
         width: parent.width
         text: dialog.message
         color: "#616161"

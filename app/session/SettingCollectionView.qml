@@ -68,7 +68,7 @@ ListView {
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 80
 
-                Text {
+                PlainText {
                     anchors.centerIn: parent
                     text: entry.modelData.icon
                     font.family: Theme.iconFontFamily
@@ -77,7 +77,7 @@ ListView {
                     Accessible.ignored: true
                 }
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: entry.text

@@ -20,7 +20,7 @@ Dialog {
     width: Math.min(520, parent ? parent.width - 48 : 520)
     onOpened: copyButton.forceActiveFocus(Qt.TabFocusReason)
 
-    header: Label {
+    header: PlainLabel {
         text: dialog.title
         font: Theme.displayMedium
         color: Theme.displayMediumColor
@@ -35,7 +35,7 @@ Dialog {
         implicitHeight: Math.min(idText.implicitHeight, 160)
         clip: true
 
-        Label {
+        PlainLabel {
             id: idText
 
             objectName: "idText"

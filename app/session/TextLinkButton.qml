@@ -20,7 +20,7 @@ PressableButton {
         border.color: Theme.bannerColor
     }
 
-    contentItem: Text {
+    contentItem: PlainText {
         text: link.text
         font: link.textFont
         color: link.down ? Qt.darker(link.textColor, 1.4) : link.textColor

@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A small modal dialog builder. showCustomDialog(actions, content, context, title): a dialog over the window
 // of `context`, closed by a click outside it, with the title, the content text in light grey and one button
@@ -22,7 +23,25 @@ QtObject {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: destroy()
 
+        // The style's own title, as plain text. This file cannot use the module's PlainText and PlainLabel: it
+        // would import the module, whose QuizDialogs imports it (a cycle).
+        header: Label {
+            textFormat: Text.PlainText
+            text: dialog.title
+            visible: dialog.title.length > 0
+            elide: Label.ElideRight
+            padding: 24
+            bottomPadding: 0
+            font.bold: true
+            font.pixelSize: 16
+            background: Rectangle {
+                radius: 2
+                color: dialog.Material.dialogColor
+            }
+        }
+
         Label {
+            textFormat: Text.PlainText
             text: dialog.content
             color: "#9e9e9e"
             wrapMode: Text.Wrap
@@ -47,6 +66,15 @@ QtObject {
                     flat: true
                     Accessible.name: text
                     onClicked: modelData.onTriggered(dialog)
+
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: action.text
+                        font: action.font
+                        color: action.enabled ? action.Material.foreground : action.Material.hintTextColor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
 
                     // Called by the accessibility bridge for "Press", which Qt 6.4 lists without clicking.
                     function accessiblePressAction() {

@@ -74,7 +74,7 @@ ListView {
                 radius: 16
                 color: "white"
 
-                Text {
+                PlainText {
                     anchors.centerIn: parent
                     text: menu.icon
                     font.family: Theme.iconFontFamily
@@ -83,7 +83,7 @@ ListView {
                     Accessible.ignored: true
                 }
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 text: card.text

@@ -22,7 +22,7 @@ PressableButton {
         border.width: button.visualFocus ? 2 : 0
         border.color: button.ringColor
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.glyph
         font.family: Theme.iconFontFamily
         font.pixelSize: button.glyphSize

@@ -1,19 +1,29 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
+import QtQuick.Window
 import Kobalin
 
 // A picture loaded from the network. While it loads, a ring shows the loaded share of the bytes when the size is
-// known (a turning ring otherwise); a picture that cannot be loaded leaves `failureText` in its place.
+// known (a turning ring otherwise); a picture that cannot be loaded leaves `failureText` in its place. Only http
+// and https links are loaded (MediaLinks): any other link is refused, logged and shown like a failed picture.
+// A picture is decoded no wider than the screen and no taller than four screens (a long passage scrolls), however
+// large its file; a smaller one keeps its own size.
 Item {
     id: frame
 
-    property alias source: picture.source
-    property alias fillMode: picture.fillMode
-    property alias status: picture.status
-    property alias sourceSize: picture.sourceSize
+    // The link as the services give it.
+    property string source
+    // Image.PreserveAspectFit (the whole picture, centred) or Image.PreserveAspectCrop (the frame covered,
+    // centred; the frame clips when `clip` is set).
+    property int fillMode: Image.PreserveAspectFit
+    // Image.Error for a refused link, as for one that failed to load.
+    readonly property int status: refused ? Image.Error : picture.status
     property string failureText: "Failed to load image"
     property string description: "Picture"
+
+    readonly property string checkedSource: MediaLinks.checked(source)
+    readonly property bool refused: source.length > 0 && checkedSource.length === 0
 
     implicitWidth: picture.implicitWidth
     implicitHeight: picture.implicitHeight
@@ -21,9 +31,21 @@ Item {
     Image {
         id: picture
 
-        anchors.fill: parent
+        // Width over height of the decoded picture, 0 until it has loaded.
+        readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 0
+        readonly property bool crop: frame.fillMode === Image.PreserveAspectCrop
+
+        anchors.centerIn: parent
+        // Laid out here rather than by the fill mode: with PreserveAspectFit or PreserveAspectCrop, Qt reads
+        // `sourceSize` as a box to cover and enlarges small pictures to it; stretched within a frame of the
+        // picture's own shape, `sourceSize` only ever scales down.
+        width: aspect === 0 ? frame.width
+                            : crop ? Math.max(frame.width, frame.height * aspect) : Math.min(frame.width, frame.height * aspect)
+        height: aspect === 0 ? frame.height : width / aspect
+        source: frame.checkedSource
+        sourceSize.width: Math.ceil(Screen.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(4 * Screen.height * Screen.devicePixelRatio)
         asynchronous: true
-        fillMode: Image.PreserveAspectFit
         Accessible.role: Accessible.Graphic
         Accessible.name: frame.description
     }
@@ -62,9 +84,9 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         anchors.centerIn: parent
-        visible: picture.status === Image.Error && frame.failureText.length > 0
+        visible: frame.status === Image.Error && frame.failureText.length > 0
         text: frame.failureText
         font.family: Theme.fontFamily
         Accessible.role: Accessible.StaticText

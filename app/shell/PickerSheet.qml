@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kobalin
 
@@ -46,7 +47,7 @@ Popup {
         anchors.margins: 16
         spacing: 8
 
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: sheet.title
             font: Theme.bodyLarge
@@ -80,6 +81,13 @@ Popup {
                 // A list entry has no press action of its own in Qt 6.4: this one is its only "Press".
                 Accessible.onPressAction: entry.clicked()
                 onClicked: list.currentIndex = index
+
+                contentItem: PlainText {
+                    text: entry.text
+                    font: entry.font
+                    color: entry.enabled ? entry.Material.foreground : entry.Material.hintTextColor
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
         RowLayout {

@@ -15,7 +15,7 @@ PressableButton {
         border.width: button.visualFocus ? 3 : 0
         border.color: "#90caf9"
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.text
         font.family: Theme.fontFamily
         font.pixelSize: 16

@@ -29,7 +29,7 @@ ToolBar {
             ringColor: "white"
             onClicked: bar.closeRequested()
         }
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: bar.title
             visible: text.length > 0

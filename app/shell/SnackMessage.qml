@@ -26,7 +26,7 @@ Popup {
         color: "#323232"
     }
 
-    Label {
+    PlainLabel {
         text: snack.text
         color: "white"
         font.family: Theme.fontFamily

@@ -79,7 +79,7 @@ Page {
                 contentItem: ColumnLayout {
                     spacing: 0
 
-                    Text {
+                    PlainText {
                         Layout.alignment: Qt.AlignHCenter
                         text: tab.modelData.icon
                         font.family: Theme.iconFontFamily
@@ -88,7 +88,7 @@ Page {
                         opacity: tab.enabled ? 1 : 0.4
                         Accessible.ignored: true
                     }
-                    Text {
+                    PlainText {
                         Layout.alignment: Qt.AlignHCenter
                         text: tab.text
                         font.family: Theme.fontFamily

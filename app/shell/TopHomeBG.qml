@@ -11,7 +11,7 @@ Rectangle {
     height: 250
     color: Theme.bannerColor
 
-    Text {
+    PlainText {
         x: 24
         y: 24
         text: banner.title

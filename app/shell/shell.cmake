@@ -7,5 +7,5 @@ list(APPEND APP_QML_FILES
   shell/ScreenTitleBar.qml shell/ErrorIcon.qml shell/NetworkImage.qml shell/PillButton.qml
   shell/AwaitView.qml shell/SnackMessage.qml shell/Snack.qml
   shell/PressableButton.qml shell/IconButton.qml shell/DialogAction.qml shell/PickerSheet.qml
-  shell/KeepFocusInView.qml
+  shell/KeepFocusInView.qml shell/PlainText.qml shell/PlainLabel.qml shell/PlainToolTip.qml
 )

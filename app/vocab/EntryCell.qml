@@ -9,7 +9,7 @@ Column {
 
     spacing: 4
 
-    Text {
+    PlainText {
         objectName: "headword"
         width: parent.width
         text: cell.entry.entry
@@ -21,7 +21,7 @@ Column {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    Text {
+    PlainText {
         objectName: "pronunciationLine"
         width: parent.width
         text: cell.entry.pronunciation + " | " + cell.entry.ipa + " | "

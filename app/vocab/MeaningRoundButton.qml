@@ -11,9 +11,12 @@ PressableButton {
 
     implicitWidth: 70
     implicitHeight: 70
-    ToolTip.visible: hovered || visualFocus
-    ToolTip.text: text
-    ToolTip.delay: 600
+
+    PlainToolTip {
+        visible: button.hovered || button.visualFocus
+        text: button.text
+        delay: 600
+    }
 
     background: Rectangle {
         radius: width / 2
@@ -21,7 +24,7 @@ PressableButton {
         border.width: button.visualFocus ? 3 : 0
         border.color: "#90caf9"
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: button.glyph
         font.family: Theme.iconFontFamily
         font.pixelSize: 32

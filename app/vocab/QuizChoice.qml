@@ -37,7 +37,7 @@ PressableButton {
     contentItem: RowLayout {
         spacing: 12
 
-        Text {
+        PlainText {
             objectName: "mark"
             Layout.preferredWidth: 40
             text: choice.mark === "correct" ? "check_circle" : choice.mark === "wrong" ? "cancel" : ""
@@ -74,7 +74,7 @@ PressableButton {
                 lookup.run();
         }
 
-        Text {
+        PlainText {
             anchors.fill: parent
             anchors.margins: 8
             text: choice.text

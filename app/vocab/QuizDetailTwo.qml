@@ -26,7 +26,7 @@ Item {
                     question.run();
             }
 
-            Text {
+            PlainText {
                 objectName: "quizQuestion"
                 anchors.fill: parent
                 text: question.ready && question.result.word === detail.answerWord ? question.result.entry : ""

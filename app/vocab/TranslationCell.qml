@@ -13,7 +13,7 @@ Rectangle {
     border.width: 2
     border.color: VocabPalette.darkGreen
 
-    component DetailLine: Text {
+    component DetailLine: PlainText {
         width: parent.width
         font.family: Theme.fontFamily
         font.pixelSize: 15
@@ -31,7 +31,7 @@ Rectangle {
         width: parent.width - 32
         spacing: 6
 
-        Text {
+        PlainText {
             objectName: "translation"
             width: parent.width
             text: cell.entry.translation

@@ -57,7 +57,7 @@ ListView {
                 failureText: ""
                 description: card.text
             }
-            Text {
+            PlainText {
                 Layout.fillWidth: true
                 Layout.rightMargin: 16
                 text: card.text

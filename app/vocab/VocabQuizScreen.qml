@@ -50,7 +50,7 @@ Page {
         event.accepted = true;
     }
 
-    Text {
+    PlainText {
         objectName: "quizDrawFailure"
         anchors.centerIn: parent
         visible: page.drawFailure.length > 0

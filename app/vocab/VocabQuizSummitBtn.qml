@@ -16,7 +16,7 @@ PressableButton {
         border.width: bar.visualFocus ? 3 : 0
         border.color: "#90caf9"
     }
-    contentItem: Text {
+    contentItem: PlainText {
         text: bar.text
         font.family: Theme.fontFamily
         font.pixelSize: 20

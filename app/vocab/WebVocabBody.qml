@@ -66,7 +66,7 @@ ListView {
             border.width: card.visualFocus ? 3 : 0
             border.color: VocabPalette.darkGreen
         }
-        contentItem: Text {
+        contentItem: PlainText {
             text: card.text
             font.family: Theme.fontFamily
             font.pixelSize: 20

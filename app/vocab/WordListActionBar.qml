@@ -35,7 +35,7 @@ Rectangle {
         contentItem: Row {
             spacing: 2
 
-            Text {
+            PlainText {
                 text: action.glyph
                 font.family: Theme.iconFontFamily
                 font.pixelSize: 26
@@ -43,7 +43,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
-            Text {
+            PlainText {
                 text: action.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 20

@@ -70,7 +70,7 @@ FocusScope {
                 border.width: card.visualFocus ? 4 : 2
                 border.color: VocabPalette.salmon
             }
-            contentItem: Text {
+            contentItem: PlainText {
                 text: card.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 13

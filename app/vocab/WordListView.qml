@@ -46,7 +46,7 @@ ListView {
                 visible: row.index < list.count - 1
             }
         }
-        contentItem: Text {
+        contentItem: PlainText {
             text: row.text
             font.family: Theme.fontFamily
             font.pixelSize: 15

@@ -113,6 +113,10 @@ Item {
             compare(counts, ["6/6", "25/25", "39/39", "0/30", "30/30", "16/16", "10/54"]);
         }
 
+        function tipOf(marker) {
+            return findChild(marker, "pointTip");
+        }
+
         function test_aPointShowsItsDetailsOnFocusAndHover() {
             const chart = createTemporaryObject(chartComponent, window, {
                 points: [
@@ -122,10 +126,10 @@ Item {
             });
             const markers = markersOf(chart);
             compare(markers.length, 2);
-            compare(markers[0].ToolTip.visible, false);
+            compare(tipOf(markers[0]).visible, false);
             markers[0].forceActiveFocus();
-            verify(markers[0].ToolTip.visible);
-            compare(markers[0].ToolTip.text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
+            verify(tipOf(markers[0]).visible);
+            compare(tipOf(markers[0]).text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
             compare(markers[0].Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
             keyClick(Qt.Key_Tab);
             verify(markers[1].activeFocus);
@@ -133,12 +137,12 @@ Item {
             markers[1].focus = false;
             mouseMove(markers[0], markers[0].width / 2, markers[0].height / 2);
             tryVerify(() => markers[0].showing);
-            verify(markers[0].ToolTip.visible);
+            verify(tipOf(markers[0]).visible);
 
             // A tap takes the keyboard and shows the tip where no pointer hovers.
             mouseClick(markers[1], markers[1].width / 2, markers[1].height / 2);
             verify(markers[1].activeFocus);
-            verify(markers[1].ToolTip.visible);
+            verify(tipOf(markers[1]).visible);
         }
 
         function test_oneAttemptShowsItsPointAndNoneSaysSo() {
