@@ -1,6 +1,7 @@
 #include "core/LinkOpener.h"
 
 #include "core/Log.h"
+#include "core/MediaLink.h"
 #include "platform/LinkLauncher.h"
 #include "platform/PluginRegistry.h"
 
@@ -8,17 +9,11 @@
 
 namespace kobalin {
 
-bool isWebLink(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 QCoro::Task<bool> openLink(LinkLauncher* launcher, QString link) {
     const QUrl url(link, QUrl::StrictMode);
     bool opened = false;
     // Plain statements rather than one condition: g++ 12 mis-evaluates co_await inside || chains.
-    if (launcher && isWebLink(url)) {
+    if (launcher && isWebAddress(url)) {
         if (co_await launcher->canLaunch(url))
             opened = co_await launcher->launch(url);
     }

@@ -17,9 +17,6 @@ namespace kobalin {
 class LinkLauncher;
 class PluginRegistry;
 
-// Whether the opener takes this link: http or https, with a host.
-bool isWebLink(const QUrl& url);
-
 QCoro::Task<bool> openLink(LinkLauncher* launcher, QString link);
 
 // QML face of openLink: LinkOpener.open(link) from any screen.

@@ -1,6 +1,6 @@
 #include "learn/SiteVideoPolicy.h"
 
-#include "core/LinkOpener.h"
+#include "core/MediaLink.h"
 #include "learn/VideoSource.h"
 
 namespace kobalin {
@@ -20,7 +20,7 @@ bool SiteVideoPolicy::acceptsNavigation(const QUrl& url, bool mainFrame) const {
 }
 
 bool SiteVideoPolicy::opensInBrowser(const QUrl& url, bool userInitiated) {
-    return userInitiated && isWebLink(url);
+    return userInitiated && isWebAddress(url);
 }
 
 } // namespace kobalin
