@@ -1,6 +1,8 @@
 // Input: the bytes of the preferences file. The store opens it (moving it aside when QSettings cannot read it)
-// and every key is read as the application reads it; the resume record's text goes through its reader.
+// and every key is read as the application reads it; the resume record's text goes through its reader and its
+// score list is counted.
 #include "FuzzSupport.h"
+#include "content/AnswerSheet.h"
 #include "core/PreferencesFile.h"
 #include "practice/TestCache.h"
 
@@ -40,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QJsonDocument cache =
             QJsonDocument::fromJson(preferences.value(QStringLiteral("testCache")).value_or(QString()).toUtf8());
         QString error;
-        if (cache.isObject())
-            (void)TestCache::fromJson(cache.object(), &error);
+        if (const std::optional<TestCache> resumed =
+                cache.isObject() ? TestCache::fromJson(cache.object(), &error) : std::nullopt)
+            (void)answersheet::totalCorrect(resumed->scores());
     }
     for (const QString& name : QDir(folder().path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
         QFile::remove(folder().filePath(name));

@@ -75,7 +75,7 @@ seed fuzz_kept_saves two-users.json '{"version":1,"users":{"learner-1":[{"endpoi
 seed fuzz_kept_saves empty.json '{"version":1,"users":{}}'
 
 seed fuzz_preferences preferences.ini '[General]
-testCache="{\"testId\":\"RC-Test-01\",\"realTestUserAnswer\":[{\"title\":\"Question 1\",\"choiceIndex\":2}]}"
+testCache="{\"title\":\"ETS 2024 Test 1\",\"realTestUserAnswer\":[{\"title\":\"Question 1\",\"choiceIndex\":2}],\"realTestUserScore\":[{\"title\":\"Question 1\",\"score\":1}],\"audioRemain\":\"0:12:05.340000\",\"timeRemain\":\"4210\"}"
 testId=RC-Test-01
 userId=learner-1
 userImage=https://img.example.org/u.png
