@@ -1,6 +1,7 @@
 // The preference store's file: absent keys, round trips of awkward texts, removal, persistence across runs,
 // an unreadable file moved aside, a failed write logged, the file readable by its owner only. Runs with no session bus,
 // so the session token takes the no-keyring path: kept in memory for the run, one log line, nothing written.
+#include "FileMode.h"
 #include "PreferenceStorePlugin.h"
 #include "PreferenceTestSupport.h"
 
@@ -21,15 +22,6 @@ using kobalin::test::removeKey;
 using kobalin::test::writeKey;
 
 namespace {
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// The file's mode bits (QFileInfo's "User" flags describe the running user, not the file).
-QFileDevice::Permissions modeOf(const QString& path) {
-    return QFileInfo(path).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -187,15 +179,15 @@ private slots:
             writeKey(store, "userName", "someone");
         }
         ::umask(umaskBefore);
-        QCOMPARE(modeOf(path()), ownerOnly);
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
 
         // A file an earlier version left readable by others is narrowed when the store opens it, and stays so.
-        QVERIFY(QFile::setPermissions(path(), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(path(), test::ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         PreferenceStorePlugin nextRun(path(), service());
-        QCOMPARE(modeOf(path()), ownerOnly);
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
         QCOMPARE(readKey(nextRun, "userId"), std::optional<QString>("u-1"));
         writeKey(nextRun, "testId", "t-1");
-        QCOMPARE(modeOf(path()), ownerOnly);
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
     }
 
     void sessionTokenWithoutKeyringStaysInMemoryForTheRun() {

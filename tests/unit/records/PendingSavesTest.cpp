@@ -3,6 +3,7 @@
 // unreadable or of another shape is moved aside and never written over.
 #include "records/PendingSaves.h"
 #include "FakePlugins.h"
+#include "FileMode.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "records/GetAnswerRecord.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -25,15 +25,6 @@ namespace {
 
 ServerVariable serverOf(const test::RawHttpServer& raw) {
     return ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)};
-}
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// The file's mode bits (QFileInfo's "User" flags describe the running user, not the file).
-QFileDevice::Permissions modeOf(const QString& path) {
-    return QFileInfo(path).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -314,13 +305,13 @@ void PendingSavesTest::fileIsReadableByItsOwnerOnly() {
     }
     ::umask(umaskBefore);
     QVERIFY(QFile::exists(m_file));
-    QCOMPARE(modeOf(m_file), ownerOnly);
+    QCOMPARE(test::modeOf(m_file), test::ownerOnly);
 
     // A file an earlier run left readable by others is narrowed when it is read.
-    QVERIFY(QFile::setPermissions(m_file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(m_file, test::ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
     QCOMPARE(restarted.savesOf("learner-1").size(), 1);
-    QCOMPARE(modeOf(m_file), ownerOnly);
+    QCOMPARE(test::modeOf(m_file), test::ownerOnly);
 }
 
 void PendingSavesTest::keptAttemptsOfTheTestAreShownAsRecords() {
