@@ -5,6 +5,10 @@
 #include "crypto/Decoders.h"
 
 #include <QByteArrayView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <cstddef>
@@ -28,6 +32,24 @@ inline void silenceLog() {
 
 inline QByteArrayView bytes(const uint8_t* data, size_t size) {
     return QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The input parsed as a JSON document (null when it is not one).
+inline QJsonDocument jsonOf(const uint8_t* data, size_t size) {
+    return QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+}
+
+// The objects a reply holds: the document itself when it is an object, else the objects among its elements.
+inline QList<QJsonObject> objectsOf(const QJsonDocument& document) {
+    if (document.isObject())
+        return {document.object()};
+    QList<QJsonObject> objects;
+    for (const QJsonValue& element : document.array()) {
+        if (element.isObject())
+            objects.append(element.toObject());
+    }
+    return objects;
 }
 
 enum class Decoder { testTitle, lcTest, rcTest, rcQuizTest, quizTitle, finishQuiz, rcFavAnswer, count };

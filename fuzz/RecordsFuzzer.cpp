@@ -1,5 +1,5 @@
 // Input: JSON text. Every object found at the top level (or as an element of a top-level list) goes through every
-// record reader; a list also goes through the answer-sheet rules.
+// record reader; a list also goes through the answer-sheet rules and the per-part sums of a score list.
 #include "FuzzSupport.h"
 #include "content/ActualListeningQuestionDetailModel.h"
 #include "content/ActualTestTitleDataModel.h"
@@ -8,10 +8,13 @@
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "content/TitlePageDataModel.h"
 #include "crypto/EncryptedEnvelope.h"
+#include "practice/PartBreakdown.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cstdlib>
 
 using namespace kobalin;
 
@@ -33,8 +36,16 @@ void readAll(const QJsonObject& object) {
 }
 
 void sheetRules(const QJsonArray& list) {
-    QString error;
-    (void)answersheet::totalCorrect(list, &error);
+    // Every entry counts 0 or 1: no sum goes below 0 or past the number of entries.
+    const int correct = answersheet::totalCorrect(list);
+    if (correct < 0 || correct > list.size())
+        std::abort();
+    for (const bool listening : {true, false}) {
+        for (const PartResult& part : partBreakdown(list, listening)) {
+            if (part.correct < 0 || part.correct > list.size())
+                std::abort();
+        }
+    }
     (void)answersheet::listToJson(list);
     QJsonArray sheet = list;
     for (const QJsonValue& entry : list) {
@@ -47,8 +58,7 @@ void sheetRules(const QJsonArray& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::silenceLog();
-    const QJsonDocument document = QJsonDocument::fromJson(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QJsonDocument document = fuzz::jsonOf(data, size);
     if (document.isObject()) {
         readAll(document.object());
         return 0;

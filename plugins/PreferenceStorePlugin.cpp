@@ -3,10 +3,6 @@
 #include "core/Log.h"
 
 #include <QCoroSignal>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -16,18 +12,6 @@
 namespace kobalin {
 
 namespace {
-
-QString statusText(QSettings::Status status) {
-    switch (status) {
-    case QSettings::NoError:
-        return QStringLiteral("no error");
-    case QSettings::AccessError:
-        return QStringLiteral("access error");
-    case QSettings::FormatError:
-        return QStringLiteral("format error");
-    }
-    return QStringLiteral("unknown error");
-}
 
 // A keyring job, deleted with its owner once it has ended; one given up on deletes itself when it ends.
 template <typename Job> class KeyringJob {
@@ -79,53 +63,15 @@ std::chrono::milliseconds PreferenceStorePlugin::defaultKeyringLimit() {
 
 PreferenceStorePlugin::PreferenceStorePlugin(QString filePath, QString keyringService,
                                              std::chrono::milliseconds keyringLimit)
-    : Plugin(QStringLiteral("PreferenceStorePlugin")), m_filePath(std::move(filePath)),
-      m_keyringService(std::move(keyringService)), m_keyringLimit(keyringLimit) {
-    openFile();
-}
+    : Plugin(QStringLiteral("PreferenceStorePlugin")), m_file(std::move(filePath)),
+      m_keyringService(std::move(keyringService)), m_keyringLimit(keyringLimit) {}
 
 PreferenceStorePlugin::~PreferenceStorePlugin() = default;
-
-void PreferenceStorePlugin::openFile() {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-    if (m_settings->status() == QSettings::NoError)
-        return;
-    const QString reason = statusText(m_settings->status());
-    m_settings.reset();
-    moveUnreadableFileAside(reason);
-    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-}
-
-void PreferenceStorePlugin::moveUnreadableFileAside(const QString& reason) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = m_filePath + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
-
-    if (QDir().rename(m_filePath, aside))
-        logLine(QStringLiteral("Preferences file %1 could not be read (%2); moved it to %3 and started with empty "
-                               "preferences")
-                    .arg(m_filePath, reason, aside));
-    else
-        logLine(QStringLiteral("Preferences file %1 could not be read (%2) nor moved aside; starting with empty "
-                               "preferences")
-                    .arg(m_filePath, reason));
-}
-
-void PreferenceStorePlugin::syncAndCheck() {
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        logLine(QStringLiteral("Preferences could not be saved to %1 (%2)")
-                    .arg(m_filePath, statusText(m_settings->status())));
-}
 
 QCoro::Task<std::optional<QString>> PreferenceStorePlugin::read(QString key) {
     if (key == sessionKey())
         co_return co_await readSession();
-    if (!m_settings->contains(key))
-        co_return std::nullopt;
-    co_return m_settings->value(key).toString();
+    co_return m_file.value(key);
 }
 
 QCoro::Task<> PreferenceStorePlugin::write(QString key, QString value) {
@@ -133,8 +79,7 @@ QCoro::Task<> PreferenceStorePlugin::write(QString key, QString value) {
         co_await writeSession(std::move(value));
         co_return;
     }
-    m_settings->setValue(key, value);
-    syncAndCheck();
+    m_file.setValue(key, value);
 }
 
 QCoro::Task<> PreferenceStorePlugin::remove(QString key) {
@@ -142,8 +87,7 @@ QCoro::Task<> PreferenceStorePlugin::remove(QString key) {
         co_await removeSession();
         co_return;
     }
-    m_settings->remove(key);
-    syncAndCheck();
+    m_file.remove(key);
 }
 
 void PreferenceStorePlugin::switchToMemory(const QString& keyringError) {

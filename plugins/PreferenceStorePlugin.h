@@ -1,25 +1,22 @@
 // The persistent key-value store of texts.
 //
 // Where the preferences live: ~/.config/Kobalin/preferences.ini (QStandardPaths::GenericConfigLocation +
-// "/Kobalin/preferences.ini"), an INI file written by QSettings. Every write replaces the file atomically, is
-// synced at once and its status checked; a failed write is logged and the run goes on.
+// "/Kobalin/preferences.ini"), read and written by PreferencesFile: an INI file readable by its owner only, every
+// write atomic, synced at once and checked; a failed write is logged and the run goes on; a file that cannot be read
+// at start is moved aside.
 //
 // "userSession" never goes to that file: it is kept in the system keyring (QtKeychain, service "Kobalin", key
 // "userSession"). When no keyring answers, or it has not answered within a few seconds (a locked keyring whose
 // prompt nobody can see), the token is kept in memory for this run only, with one log line saying so; it is never
 // written anywhere in the clear and never logged.
-//
-// A file that cannot be read or parsed at start is renamed to "<file>.unreadable-<yyyyMMdd-HHmmss>" and an
-// empty store is used, with one log line.
 #pragma once
 
+#include "core/PreferencesFile.h"
 #include "platform/Plugin.h"
 #include "platform/PreferenceStore.h"
 
 #include <chrono>
 #include <memory>
-
-class QSettings;
 
 namespace kobalin {
 
@@ -40,25 +37,20 @@ public:
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
 
-    const QString& filePath() const { return m_filePath; }
+    const QString& filePath() const { return m_file.path(); }
     // False once the keyring failed to answer; the token then lives in memory until the run ends.
     bool usesKeyring() const { return !m_keyringMissing; }
 
 private:
-    void openFile();
-    void moveUnreadableFileAside(const QString& reason);
-    void syncAndCheck();
-
     QCoro::Task<std::optional<QString>> readSession();
     QCoro::Task<> writeSession(QString token);
     QCoro::Task<> removeSession();
     void switchToMemory(const QString& keyringError);
     QString unansweredText() const;
 
-    QString m_filePath;
+    PreferencesFile m_file;
     QString m_keyringService;
     std::chrono::milliseconds m_keyringLimit;
-    std::unique_ptr<QSettings> m_settings;
     bool m_keyringMissing = false;
     std::optional<QString> m_sessionInMemory; // only while the keyring is missing
 };

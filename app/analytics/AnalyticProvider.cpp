@@ -42,12 +42,6 @@ int roundedMeanOf(const QList<int>& values) {
     return static_cast<int>(std::lround(meanOf(values)));
 }
 
-QString onTimeName(const std::optional<QString>& userOnTime) {
-    const QString value = userOnTime.value_or(QString());
-    const QString prefix = u"UserOnTimeReading."_s;
-    return value.startsWith(prefix) ? value.mid(prefix.size()) : value;
-}
-
 int convertedScore(int correct, bool listening) {
     return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
@@ -69,21 +63,16 @@ std::optional<SectionRun> readSection(const QList<FinishQuizModel>& groups, bool
     run.partSums.resize(partBreakdown({}, listening).size());
     for (const FinishQuizModel& group : groups) {
         for (const AnswerRecordModel& record : group.data.timestamp) {
-            QString why;
-            const std::optional<int> correct = answersheet::totalCorrect(record.lisofscore, &why);
-            if (!correct) {
-                *error = group.id + u": "_s + why;
-                return std::nullopt;
-            }
             if (!everyEntryNumbered(record.lisofscore, group.id, error))
                 return std::nullopt;
-            run.counts.append(*correct);
+            const int correct = answersheet::totalCorrect(record.lisofscore);
+            run.counts.append(correct);
             const QList<PartResult> parts = partBreakdown(record.lisofscore, listening);
             for (qsizetype i = 0; i < parts.size(); ++i)
                 run.partSums[i].append(parts.at(i).correct);
-            run.attempts.append(AttemptEntry{history::savedAt(record.timestamp), section, group.id, *correct,
-                                             convertedScore(*correct, listening), record.timeUse.timeUse,
-                                             onTimeName(record.timeUse.userOnTime)});
+            run.attempts.append(AttemptEntry{history::savedAt(record.timestamp), section, group.id, correct,
+                                             convertedScore(correct, listening), record.timeUse.timeUse,
+                                             history::onTimeOf(record.timeUse.userOnTime)});
         }
     }
     if (!groups.isEmpty() && run.counts.isEmpty()) {

@@ -59,7 +59,8 @@ public:
 
     // Fetches every Reading, then every Listening test record of the user and recomputes the store from them.
     // Yields the Reading groups, or nothing when the run ends in an error (logged): a group list that is not
-    // empty but holds no record, or a score entry without a question number or a numeric score.
+    // empty but holds no record, or a score entry without a question number. A score other than 0 or 1 counts 0
+    // (answersheet::scoresOf).
     QCoro::Task<std::optional<QList<FinishQuizModel>>> getDataForAnalyticDashBoard();
     // The computing half of a run, given the two fetched group lists; false with the reason on an error, the
     // store then unchanged.

@@ -28,6 +28,17 @@ bool clockRan(const QString& onTime) {
 
 } // namespace
 
+QString onTimeOf(const std::optional<QString>& userOnTime) {
+    const QString value = userOnTime.value_or(QString());
+    const QString prefix = u"UserOnTimeReading."_s;
+    const QString name = value.startsWith(prefix) ? value.mid(prefix.size()) : value;
+    for (const QLatin1StringView known : {"yes"_L1, "no"_L1, "notTimer"_L1}) {
+        if (name == known)
+            return QString(known);
+    }
+    return {};
+}
+
 std::optional<QDateTime> savedAt(const std::optional<QString>& timestamp) {
     if (!timestamp || timestamp->isEmpty())
         return std::nullopt;

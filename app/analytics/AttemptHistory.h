@@ -19,12 +19,16 @@ struct AttemptEntry {
     int correct = 0;
     int score = 0;                   // the section's conversion of `correct`
     std::optional<QString> timeLeft; // the record's "timeUse": time left on the Reading clock, HH:MM:SS
-    QString onTime;                  // the on-time value less "UserOnTimeReading.": yes, no, notTimer, or ""
+    QString onTime;                  // yes, no, notTimer, or "" (see onTimeOf)
 
     friend bool operator==(const AttemptEntry&, const AttemptEntry&) = default;
 };
 
 namespace history {
+
+// A record's on-time value ("UserOnTimeReading." followed by yes, no or notTimer) as the history shows it: the
+// name alone; "" for a Listening record's "" and for anything else the service may have stored.
+QString onTimeOf(const std::optional<QString>& userOnTime);
 
 // The moment a record was saved: its timestamp (milliseconds since the Unix epoch, decimal digits) in local time.
 std::optional<QDateTime> savedAt(const std::optional<QString>& timestamp);

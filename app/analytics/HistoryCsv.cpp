@@ -9,7 +9,13 @@ namespace kobalin::history {
 
 namespace {
 
-QString field(const QString& text) {
+// What a spreadsheet may read as the start of a formula.
+bool startsLikeFormula(const QString& text) {
+    return !text.isEmpty() && u"=+-@\t\r"_s.contains(text.front());
+}
+
+QString field(const QString& value) {
+    const QString text = startsLikeFormula(value) ? u'\'' + value : value;
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;

@@ -1,5 +1,7 @@
 // The exported attempt history: a CSV file in UTF-8 with a header row and one row per attempt, lines ending in
-// CR LF. A field holding a comma, a quote or a line break is quoted, its quotes doubled.
+// CR LF. A field holding a comma, a quote or a line break is quoted, its quotes doubled. A field that begins with
+// "=", "+", "-", "@", a tab or a carriage return is written after a "'", so that a spreadsheet shows it as text and
+// never runs it as a formula (test identifiers come from the service).
 #pragma once
 
 #include "analytics/AttemptHistory.h"

@@ -1,12 +1,11 @@
 #include "content/AnswerSheet.h"
 
+#include "core/Log.h"
 #include "core/OrderedJson.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -37,24 +36,27 @@ void putEntry(QJsonArray& list, const QJsonObject& entry) {
         list.append(e);
 }
 
-std::optional<int> totalCorrect(const QJsonArray& scores, QString* error) {
-    double sum = 0;
-    for (qsizetype i = 0; i < scores.size(); ++i) {
-        const QJsonValue score = scores.at(i).toObject().value("score"_L1);
-        if (!scores.at(i).isObject() || !score.isDouble()) {
-            if (error)
-                *error = u"score entry %1 has no number under \"score\""_s.arg(i);
-            return std::nullopt;
-        }
-        sum += score.toDouble();
+QList<int> scoresOf(const QJsonArray& scores) {
+    QList<int> read;
+    read.reserve(scores.size());
+    qsizetype unreadable = 0;
+    for (const QJsonValue& entry : scores) {
+        const QJsonValue score = entry.toObject().value("score"_L1);
+        const bool zeroOrOne = score.isDouble() && (score.toDouble() == 0 || score.toDouble() == 1);
+        if (!zeroOrOne)
+            ++unreadable;
+        read.append(zeroOrOne ? score.toInt() : 0);
     }
-    const double whole = std::trunc(sum);
-    if (!(std::fabs(whole) <= std::numeric_limits<int>::max())) {
-        if (error)
-            *error = u"score total %1 is out of range"_s.arg(sum);
-        return std::nullopt;
-    }
-    return static_cast<int>(whole);
+    if (unreadable > 0)
+        logLine(QLatin1StringView(logprefix::mainService) +
+                u"score list: %1 of %2 entries have a score other than 0 or 1, counted as 0"_s.arg(unreadable)
+                    .arg(scores.size()));
+    return read;
+}
+
+int totalCorrect(const QJsonArray& scores) {
+    const QList<int> read = scoresOf(scores);
+    return static_cast<int>(std::count(read.begin(), read.end(), 1));
 }
 
 QByteArray listToJson(const QJsonArray& list) {

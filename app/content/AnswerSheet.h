@@ -8,9 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace kobalin::answersheet {
 
@@ -21,9 +20,14 @@ QJsonObject scoreEntry(const QString& label, int score);
 // ascending (UTF-16 code units, stable).
 void putEntry(QJsonArray& list, const QJsonObject& entry);
 
-// The sum of the "score" members, fraction dropped; 0 for an empty list. Fails when an entry is not an object
-// or its "score" is not a number.
-std::optional<int> totalCorrect(const QJsonArray& scores, QString* error);
+// The score of every entry of a score list, in order: 1 or 0 when the entry's "score" is that number. Anything else
+// (an entry that is not an object, a score that is not a number, any other number) reads as 0, and one log line
+// says how many entries of the list did.
+QList<int> scoresOf(const QJsonArray& scores);
+
+// The number of correct answers: the sum of scoresOf, so never more than the number of entries; 0 for an empty
+// list.
+int totalCorrect(const QJsonArray& scores);
 
 // Compact JSON of a list with "title" written first in every entry, then the other members; the form the
 // services and the resume record keep.

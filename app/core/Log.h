@@ -16,7 +16,10 @@ inline constexpr char audioSource[] = "Error loading audio source: ";
 inline constexpr char audioStream[] = "A stream error occurred: ";
 } // namespace logprefix
 
-// Writes one line to standard output (or to the sink installed by a test) and flushes it.
+// Writes one line to standard output (or to the sink installed by a test) and flushes it. Texts from a service, the
+// relay or a file may hold line breaks or terminal escapes: every control character (C0, DEL, C1) and the Unicode
+// line and paragraph separators are written escaped (\n, \r, \t, otherwise \u followed by four hexadecimal
+// digits), so one call is always one line and nothing reaches the terminal as a command.
 void logLine(const QString& line);
 
 // Routes log lines to `sink` instead of standard output; an empty function restores standard output.

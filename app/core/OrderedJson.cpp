@@ -11,6 +11,15 @@ QByteArray compactJson(const QJsonValue& value) {
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
+std::optional<QJsonValue> parseJsonValue(const QByteArray& text) {
+    // A JSON document holds only lists and objects: read the text as the one element of a list.
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text + ']', &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().at(0);
+}
+
 namespace {
 QByteArray member(const QString& key, const QByteArray& value) {
     return compactJson(key) + ':' + value;

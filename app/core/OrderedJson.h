@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace kobalin {
 
 class OrderedJson {
@@ -26,5 +28,9 @@ private:
 
 // Compact JSON text of one value (string escaping and number form as QJsonDocument writes them).
 QByteArray compactJson(const QJsonValue& value);
+
+// The one JSON value that `text` holds (a text, number, literal, list or object); nothing when it is not JSON or
+// holds more than one value.
+std::optional<QJsonValue> parseJsonValue(const QByteArray& text);
 
 } // namespace kobalin

@@ -3,6 +3,8 @@ target_sources(KobalinCore PRIVATE
   core/Log.h core/Log.cpp
   core/OrderedJson.h core/OrderedJson.cpp
   core/MediaLink.h core/MediaLink.cpp
+  core/OwnerOnlyFile.h core/OwnerOnlyFile.cpp
+  core/PreferencesFile.h core/PreferencesFile.cpp
 )
 set(APP_CORE_SOURCES
   core/ServiceClient.h core/ServiceClient.cpp

@@ -1,11 +1,9 @@
-# The Learn tab: the video courses with their player, and the e-book links. The embedded web view of video-site
-# episodes (QtWebEngine) is imported only by SiteVideoView.qml, which is loaded when such an episode opens.
+# The Learn tab: the video courses with their player, and the e-book links; the course readers are in
+# learn-core.cmake. The embedded web view of video-site episodes (QtWebEngine) is imported only by SiteVideoView.qml,
+# which is loaded when such an episode opens.
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 list(APPEND APP_EXTRA_LIBS Qt6::Multimedia)
 list(APPEND APP_SOURCES
-  learn/CourseModel.h learn/CourseModel.cpp
-  learn/VdoCourseModel.h learn/VdoCourseModel.cpp
-  learn/CourseRow.h learn/CourseRow.cpp
   learn/GetCourse.h learn/GetCourse.cpp
   learn/VideoSource.h learn/VideoSource.cpp
   learn/SiteVideoPolicy.h learn/SiteVideoPolicy.cpp

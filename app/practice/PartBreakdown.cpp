@@ -1,5 +1,7 @@
 #include "practice/PartBreakdown.h"
 
+#include "content/AnswerSheet.h"
+
 #include <array>
 
 namespace kobalin {
@@ -21,14 +23,14 @@ template <std::size_t N> QList<PartResult> count(const QJsonArray& scores, const
     QList<PartResult> results;
     for (const PartRange& part : parts)
         results.append(PartResult{0, part.total, QString::fromUtf8(part.caption)});
-    for (const QJsonValue& value : scores) {
-        const QJsonObject entry = value.toObject();
-        const std::optional<int> number = questionNumber(entry);
+    const QList<int> read = answersheet::scoresOf(scores);
+    for (qsizetype entry = 0; entry < scores.size(); ++entry) {
+        const std::optional<int> number = questionNumber(scores.at(entry).toObject());
         if (!number)
             continue;
         for (std::size_t i = 0; i < N; ++i) {
             if (*number <= parts[i].last) {
-                results[static_cast<qsizetype>(i)].correct += entry.value(QLatin1String("score")).toInt();
+                results[static_cast<qsizetype>(i)].correct += read.at(entry);
                 break;
             }
         }

@@ -26,7 +26,8 @@ struct PartResult {
 // title carries no number.
 std::optional<int> questionNumber(const QJsonObject& entry);
 
-// Listening gives Parts 1–4, Reading Parts 5–7, in order. Each entry's score counts toward the first part whose
+// Listening gives Parts 1–4, Reading Parts 5–7, in order. Each entry's score (0 or 1, as answersheet::scoresOf
+// reads it) counts toward the first part whose
 // question range holds its number; an entry whose title carries no number, or whose number is above 100, counts
 // nowhere. Totals are the parts' question counts, so unanswered questions lower the share.
 QList<PartResult> partBreakdown(const QJsonArray& scores, bool listening);

@@ -7,8 +7,6 @@
 #include "practice/Scoring.h"
 #include "practice/WrongAnswers.h"
 
-#include <QJSEngine>
-
 #include <chrono>
 
 namespace kobalin {
@@ -49,28 +47,14 @@ void TestAndQuizProvider::chooseSection(const QString& name) {
     setSectionName(name);
 }
 
-void TestAndQuizProvider::reportFailure(const QString& cause) {
-    if (QJSEngine* engine = qjsEngine(this))
-        engine->throwError(cause);
-}
-
 QString TestAndQuizProvider::calculateScore(const QJsonArray& scores) {
-    QString cause;
-    const std::optional<int> correct = answersheet::totalCorrect(scores, &cause);
-    if (!correct) {
-        reportFailure(cause);
-        return {};
-    }
-    return m_testPart == TestPart::listening ? scoring::convertListeningScore(*correct)
-                                             : scoring::convertReadingScore(*correct);
+    const int correct = answersheet::totalCorrect(scores);
+    return m_testPart == TestPart::listening ? scoring::convertListeningScore(correct)
+                                             : scoring::convertReadingScore(correct);
 }
 
 int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) {
-    QString cause;
-    const std::optional<int> correct = answersheet::totalCorrect(scores, &cause);
-    if (!correct)
-        reportFailure(cause);
-    return correct.value_or(0);
+    return answersheet::totalCorrect(scores);
 }
 
 QVariantList TestAndQuizProvider::partBreakdown() const {

@@ -85,10 +85,9 @@ public:
     // other name changes nothing.
     Q_INVOKABLE void chooseSection(const QString& name);
     // The scaled score of `scores` for the store's section: the Listening table when testPart is listening, the
-    // Reading table otherwise. A score that is not a number fails: "" is returned and, when called from QML, a
-    // JavaScript error is thrown.
+    // Reading table otherwise. Each entry counts 1 or 0 (answersheet::scoresOf: any other score counts 0, logged).
     Q_INVOKABLE QString calculateScore(const QJsonArray& scores);
-    // The number of correct answers in `scores`; fails like calculateScore (returns 0).
+    // The number of correct answers in `scores`, read like calculateScore.
     Q_INVOKABLE int calculateTotalCorrect(const QJsonArray& scores);
     // The same over the store's own score list, for the result screens.
     Q_INVOKABLE QString sectionScore() { return calculateScore(m_userScores); }
@@ -199,7 +198,6 @@ signals:
 
 private:
     template <typename T> void assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)());
-    void reportFailure(const QString& cause);
 
     QJsonArray m_userAnswers;
     QJsonArray m_userScores;

@@ -26,8 +26,7 @@ int correctAnswers(const FinishQuizModel& record) {
     const std::optional<AnswerRecordModel> attempt = firstAttempt(record);
     if (!attempt)
         return 0;
-    QString unreadable;
-    return answersheet::totalCorrect(attempt->lisofscore, &unreadable).value_or(0);
+    return answersheet::totalCorrect(attempt->lisofscore);
 }
 
 int readingSeconds(const Section& section) {

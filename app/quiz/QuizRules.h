@@ -23,8 +23,7 @@ QString shownQuizNumber(const QString& id);
 
 // The learner's first attempt recorded for a quiz; nothing when the record holds no attempt.
 std::optional<AnswerRecordModel> firstAttempt(const FinishQuizModel& record);
-// The correct answers of the first attempt (the sum of its "score" values); 0 without an attempt or when a score
-// cannot be read.
+// The correct answers of the first attempt (answersheet::totalCorrect of its scores); 0 without an attempt.
 int correctAnswers(const FinishQuizModel& record);
 
 // The Reading clock of a quiz: 40 seconds per question of the section.

@@ -1,7 +1,7 @@
 # The quiz screens: the part quizzes, their runner, the finished quizzes and the quizzes cut from a test, with the
-# rules and actions they use. The catalogue requests and the attempt store are in practice.
+# actions they use; their rules are in quiz-core.cmake. The catalogue requests and the attempt store are in
+# practice.
 list(APPEND APP_SOURCES
-  quiz/QuizRules.h quiz/QuizRules.cpp
   quiz/QuizActions.h quiz/QuizActions.cpp
 )
 set_source_files_properties(quiz/QuizDialogs.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

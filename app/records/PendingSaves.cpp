@@ -1,6 +1,7 @@
 #include "records/PendingSaves.h"
 
 #include "core/Log.h"
+#include "core/OwnerOnlyFile.h"
 #include "platform/PathProvider.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
@@ -10,11 +11,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +23,6 @@ namespace kobalin {
 namespace {
 
 const QString keptLog = u"Unsaved attempts: "_s;
-
-// The user a save was made for: its "id" as text, "" when there was none.
-QString userOf(const RecordSave& save) {
-    const QJsonValue id = save.value(u"id"_s);
-    return id.isString() ? id.toString() : QString();
-}
 
 // {"timeUse", "userOnTime"} of a kept time-use object, as the records screen reads a record's.
 QVariantMap timeUseOf(const QJsonValue& timeUse) {
@@ -64,49 +58,47 @@ QCoro::Task<QString> PendingSaves::userId() const {
     co_return id.value_or(QString());
 }
 
-// {"version": 1, "users": {"<user>": [{"keptAt": ms, "endpoint": …, "members": […]}, …]}}
 void PendingSaves::load() {
+    if (m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
+        return;
     QFile file(m_filePath);
-    if (m_filePath.isEmpty() || !file.exists())
+    if (!file.open(QIODevice::ReadOnly)) {
+        moveAside(u"cannot be opened ("_s + file.errorString() + u")"_s);
         return;
-    QJsonParseError error{};
-    QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
-        document = QJsonDocument::fromJson(file.readAll(), &error);
+    }
+    const KeptSavesFile read = KeptSavesFile::read(file.readAll());
     file.close();
-    const QJsonObject users = document.object().value(u"users"_s).toObject();
-    if (!document.isObject() || error.error != QJsonParseError::NoError) {
-        // Keep what cannot be read for a person to look at, and start a new list.
-        const QString aside = m_filePath + u".unreadable-"_s + QString::number(QDateTime::currentMSecsSinceEpoch());
-        QFile::rename(m_filePath, aside);
-        logLine(keptLog + u"could not read %1, moved it to %2"_s.arg(m_filePath, aside));
+    m_kept = read.saves;
+    if (!read.wrongShape.isEmpty()) {
+        moveAside(read.wrongShape);
         return;
     }
-    for (auto user = users.begin(); user != users.end(); ++user) {
-        for (const QJsonValue& entry : user.value().toArray()) {
-            if (std::optional<RecordSave> save = RecordSave::fromJson(entry.toObject()))
-                m_kept.append({user.key(), qint64(entry.toObject().value(u"keptAt"_s).toDouble()), *save});
-            else
-                logLine(keptLog + u"left out an unreadable entry of "_s + m_filePath);
-        }
+    // A file left by an earlier version may be readable by others.
+    if (const QString failure = owneronly::restrict(m_filePath); !failure.isEmpty())
+        logLine(keptLog + u"could not make %1 private: %2"_s.arg(m_filePath, failure));
+}
+
+void PendingSaves::moveAside(const QString& wrongShape) {
+    const QString aside = m_filePath + u".unreadable-"_s + QString::number(QDateTime::currentMSecsSinceEpoch());
+    QFile file(m_filePath);
+    if (file.rename(aside)) {
+        logLine(keptLog + u"could not read %1 (%2), moved it to %3; kept %4 saves that did read"_s.arg(
+                              m_filePath, wrongShape, aside, QString::number(m_kept.size())));
+        if (!m_kept.isEmpty())
+            write();
+        return;
     }
+    // Writing the list again would destroy what could not be read: keep everything in memory instead.
+    m_fileWritable = false;
+    logLine(keptLog + u"could not read %1 (%2) and could not move it aside (%3); it is left as it is and failed "
+                      u"saves are kept only while Kobalin runs"_s.arg(m_filePath, wrongShape, file.errorString()));
 }
 
 void PendingSaves::write() const {
-    if (m_filePath.isEmpty())
+    if (m_filePath.isEmpty() || !m_fileWritable)
         return;
-    QJsonObject users;
-    for (const Kept& kept : m_kept) {
-        QJsonObject entry = kept.save.toJson();
-        entry.insert(u"keptAt"_s, double(kept.keptAt));
-        QJsonArray list = users.value(kept.userId).toArray();
-        list.append(entry);
-        users.insert(kept.userId, list);
-    }
-    QSaveFile file(m_filePath);
-    const QByteArray json = QJsonDocument(QJsonObject{{u"version"_s, 1}, {u"users"_s, users}}).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        logLine(keptLog + u"could not write %1: %2"_s.arg(m_filePath, file.errorString()));
+    if (const QString failure = owneronly::write(m_filePath, KeptSavesFile::write(m_kept)); !failure.isEmpty())
+        logLine(keptLog + u"could not write %1: %2"_s.arg(m_filePath, failure));
 }
 
 QCoro::Task<QString> PendingSaves::send(RecordSave save) {
@@ -126,15 +118,15 @@ QCoro::Task<int> PendingSaves::retry() {
     m_retrying = true;
     GetAnswerRecord requests(m_preferences, m_server);
     // Each of the user's saves as it stands now; each is sent once in this pass.
-    QList<Kept> pass;
-    for (const Kept& kept : std::as_const(m_kept))
+    QList<KeptSave> pass;
+    for (const KeptSave& kept : std::as_const(m_kept))
         if (kept.userId == user)
             pass.append(kept);
-    for (const Kept& kept : std::as_const(pass)) {
+    for (const KeptSave& kept : std::as_const(pass)) {
         const QString result = co_await requests.send(kept.save);
         if (result != "success"_L1)
             continue;
-        const auto sent = std::find_if(m_kept.begin(), m_kept.end(), [&kept](const Kept& other) {
+        const auto sent = std::find_if(m_kept.begin(), m_kept.end(), [&kept](const KeptSave& other) {
             return other.userId == kept.userId && other.keptAt == kept.keptAt && other.save == kept.save;
         });
         if (sent != m_kept.end())
@@ -147,12 +139,12 @@ QCoro::Task<int> PendingSaves::retry() {
 }
 
 bool PendingSaves::holds(const RecordSave& save) const {
-    return std::any_of(m_kept.begin(), m_kept.end(), [&save](const Kept& kept) { return kept.save == save; });
+    return std::any_of(m_kept.begin(), m_kept.end(), [&save](const KeptSave& kept) { return kept.save == save; });
 }
 
 QList<RecordSave> PendingSaves::savesOf(const QString& user) const {
     QList<RecordSave> saves;
-    for (const Kept& kept : m_kept)
+    for (const KeptSave& kept : m_kept)
         if (kept.userId == user)
             saves.append(kept.save);
     return saves;

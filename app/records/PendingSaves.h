@@ -1,14 +1,16 @@
 // The attempts whose save failed, kept until the service takes them: a finished attempt is never lost.
 //
 // A save that fails is kept, keyed by the user it was made for, in one JSON file under the application's data
-// directory, rewritten atomically on every change (and kept in memory too, so a file that cannot be written
-// loses nothing while the application runs). retry() sends the signed-in user's kept saves again, oldest first,
-// each with the very body it first had; one that succeeds is dropped at once and never sent again. One retry
-// runs at a time: a retry asked for meanwhile does not send anything twice.
+// directory (KeptSavesFile), readable by its owner only and rewritten atomically on every change (and kept in
+// memory too, so a file that cannot be written loses nothing while the application runs). A file found unreadable
+// or of another shape is moved aside whole for a person to look at, never written over: the saves that did read
+// are kept, and when the file cannot be moved the kept saves stay in memory only for this run. retry() sends the
+// signed-in user's kept saves again, oldest first, each with the very body it first had; one that succeeds is dropped
+// at once and never sent again. One retry runs at a time: a retry asked for meanwhile does not send anything twice.
 #pragma once
 
 #include "core/ServerVariable.h"
-#include "records/RecordSave.h"
+#include "records/KeptSavesFile.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -58,21 +60,17 @@ signals:
     void changed();
 
 private:
-    struct Kept {
-        QString userId;
-        qint64 keptAt = 0; // milliseconds since the epoch
-        RecordSave save;
-    };
-
     // Reads the kept saves of every user from the file (once, when created).
     void load();
+    void moveAside(const QString& wrongShape);
     void write() const;
     QCoro::Task<QString> userId() const;
 
     PreferenceStore* m_preferences;
     QString m_filePath;
     ServerVariable m_server;
-    QList<Kept> m_kept;
+    QList<KeptSave> m_kept;
+    bool m_fileWritable = true; // false once a file that could not be read could not be moved aside either
     bool m_retrying = false;
     bool m_retriedOnStart = false;
 };

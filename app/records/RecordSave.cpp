@@ -1,7 +1,6 @@
 #include "records/RecordSave.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +30,14 @@ QJsonValue RecordSave::value(const QString& name) const {
     for (const auto& [member, text] : members) {
         if (member != name)
             continue;
-        // A JSON document holds only lists and objects: read the text as the one element of a list.
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson('[' + text + ']', &error);
-        if (error.error == QJsonParseError::NoError && document.array().size() == 1)
-            return document.array().at(0);
+        if (const std::optional<QJsonValue> read = parseJsonValue(text))
+            return *read;
     }
     return QJsonValue(QJsonValue::Undefined);
+}
+
+bool RecordSave::knownEndpoint(const QString& endpoint) {
+    return endpoint == "save"_L1 || endpoint == "save-quiz-from-test"_L1;
 }
 
 QJsonObject RecordSave::toJson() const {
@@ -50,7 +50,7 @@ QJsonObject RecordSave::toJson() const {
 std::optional<RecordSave> RecordSave::fromJson(const QJsonObject& object) {
     const QJsonValue endpoint = object.value(u"endpoint"_s);
     const QJsonValue list = object.value(u"members"_s);
-    if (!endpoint.isString() || !list.isArray())
+    if (!endpoint.isString() || !knownEndpoint(endpoint.toString()) || !list.isArray())
         return std::nullopt;
     RecordSave save;
     save.endpoint = endpoint.toString();
@@ -58,7 +58,10 @@ std::optional<RecordSave> RecordSave::fromJson(const QJsonObject& object) {
         const QJsonArray pair = element.toArray();
         if (pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
             return std::nullopt;
-        save.addRaw(pair.at(0).toString(), pair.at(1).toString().toUtf8());
+        const QByteArray text = pair.at(1).toString().toUtf8();
+        if (!parseJsonValue(text))
+            return std::nullopt;
+        save.addRaw(pair.at(0).toString(), text);
     }
     return save;
 }

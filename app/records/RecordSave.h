@@ -28,9 +28,13 @@ struct RecordSave {
     // A member's value read back; undefined when absent or unreadable.
     QJsonValue value(const QString& name) const;
 
+    // The endpoints a save goes to.
+    static bool knownEndpoint(const QString& endpoint);
+
     // {"endpoint": text, "members": [[name, JSON text], ...]}, the form kept on disk.
     QJsonObject toJson() const;
-    // Nothing when `object` is not of that form.
+    // Nothing when `object` is not of that form, when its endpoint is not a known one (the endpoint becomes part of
+    // the address) or when a member's text is not exactly one JSON value (it goes into the body as it stands).
     static std::optional<RecordSave> fromJson(const QJsonObject& object);
 
     friend bool operator==(const RecordSave&, const RecordSave&) = default;

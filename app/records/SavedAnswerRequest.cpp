@@ -1,10 +1,8 @@
 #include "records/SavedAnswerRequest.h"
 
+#include "core/OrderedJson.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace kobalin::savedanswers {
 
@@ -24,12 +22,10 @@ bool answered(const ServiceResponse& response) {
 }
 
 std::optional<QString> jsonText(const QString& body) {
-    // A JSON document holds only lists and objects: read the text as the one element of a list.
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson('[' + body.toUtf8() + ']', &error);
-    if (error.error != QJsonParseError::NoError || document.array().size() != 1 || !document.array().at(0).isString())
+    const std::optional<QJsonValue> value = parseJsonValue(body.toUtf8());
+    if (!value || !value->isString())
         return std::nullopt;
-    return document.array().at(0).toString();
+    return value->toString();
 }
 
 } // namespace kobalin::savedanswers

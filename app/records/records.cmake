@@ -1,13 +1,11 @@
 # Attempt records, the records screen, the answer review with its player, saved answers and the saves kept until
-# the service takes them.
+# the service takes them. The readers are in records-core.cmake (KobalinCore).
 list(APPEND APP_SOURCES
-  records/RecordSave.h records/RecordSave.cpp
   records/GetAnswerRecord.h records/GetAnswerRecord.cpp
   records/PendingSaves.h records/PendingSaves.cpp
   records/RecordAnswerProvider.h records/RecordAnswerProvider.cpp
   records/RecordFormat.h records/RecordFormat.cpp
   records/SavedAnswerRequest.h records/SavedAnswerRequest.cpp
-  records/FavAnswerModel.h records/FavAnswerModel.cpp
   records/GetTestFavAnswer.h records/GetTestFavAnswer.cpp
   records/GetFavAnswerDetail.h records/GetFavAnswerDetail.cpp
   records/FavAnswerProvider.h records/FavAnswerProvider.cpp

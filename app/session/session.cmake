@@ -1,4 +1,5 @@
-# Sign-in by pairing, the session check and its prompts, the profile and settings.
+# Sign-in by pairing, the session check and its prompts, the profile and settings (the relay message reader is in
+# session-core.cmake).
 find_package(Qt6 REQUIRED COMPONENTS WebSockets)
 # qrcodegen from its static archive, so the App library carries the encoder it draws with.
 find_library(KOBALIN_QRCODEGEN_LIBRARY NAMES libqrcodegencpp.a qrcodegencpp REQUIRED)
@@ -9,7 +10,6 @@ list(APPEND APP_SOURCES
   session/PreferenceKeys.h
   session/UserModel.h session/UserModel.cpp
   session/QR.h session/QR.cpp
-  session/PairingMessage.h session/PairingMessage.cpp
   session/RoomMessageSender.h session/RoomMessageSender.cpp
   session/WebSocketService.h session/WebSocketService.cpp
   session/SaveUserSession.h session/SaveUserSession.cpp

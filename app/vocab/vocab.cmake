@@ -1,11 +1,7 @@
 # The vocabulary area: word lists, meanings with speech, saved words, the vocabulary quiz and the words of a
-# passage.
+# passage. The readers are in vocab-core.cmake (KobalinCore).
 set_source_files_properties(vocab/VocabPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_SOURCES
-  vocab/VocabTitleModel.h vocab/VocabTitleModel.cpp
-  vocab/VocabList.h vocab/VocabList.cpp
-  vocab/VocabMeaningModel.h vocab/VocabMeaningModel.cpp
-  vocab/VocabSaveWordStatus.h vocab/VocabSaveWordStatus.cpp
   vocab/WebVocabRequest.h vocab/WebVocabRequest.cpp
   vocab/WebVocab.h vocab/WebVocab.cpp
   vocab/VocabMeaningProvider.h vocab/VocabMeaningProvider.cpp

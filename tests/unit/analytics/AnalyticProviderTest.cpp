@@ -82,12 +82,17 @@ private slots:
     void sectionWithoutGroupsKeepsItsAverages();
     void noRecordData_data();
     void noRecordData();
+    void scoresOtherThanZeroOrOneCountZero();
     void attemptsInTimeOrder();
     void timeUsed_data();
     void timeUsed();
     void csvRowsReadBack();
     void csvFailureLeavesNoFile_data();
     void csvFailureLeavesNoFile();
+    void csvCellsNeverStartAFormula_data();
+    void csvCellsNeverStartAFormula();
+    void onTimeTakesOnlyItsKnownValues_data();
+    void onTimeTakesOnlyItsKnownValues();
 };
 
 void AnalyticProviderTest::oneReadingRecordAndNoListening() {
@@ -171,8 +176,6 @@ void AnalyticProviderTest::noRecordData_data() {
     untitled.append(QJsonObject{{"title", "Bonus"}, {"score", 1}});
     QJsonArray noTitle = firstRight(10);
     noTitle.append(QJsonObject{{"score", 0}});
-    QJsonArray textScore = firstRight(10);
-    textScore.append(QJsonObject{{"title", "Question 100"}, {"score", "1"}});
 
     QTest::newRow("a Reading group without records")
         << QList<FinishQuizModel>{group("RC-Test-01", {})} << QList<FinishQuizModel>{};
@@ -182,8 +185,6 @@ void AnalyticProviderTest::noRecordData_data() {
         << QList<FinishQuizModel>{good, group("RC-Test-01", {record(untitled)})} << QList<FinishQuizModel>{};
     QTest::newRow("a score entry without a title")
         << QList<FinishQuizModel>{} << QList<FinishQuizModel>{group("LC-Test-01", {record(noTitle)})};
-    QTest::newRow("a score that is not a number")
-        << QList<FinishQuizModel>{} << QList<FinishQuizModel>{group("LC-Test-01", {record(textScore)})};
 }
 
 void AnalyticProviderTest::noRecordData() {
@@ -200,6 +201,24 @@ void AnalyticProviderTest::noRecordData() {
     QVERIFY(!error.isEmpty());
     QCOMPARE(figuresOf(store), before); // a failed run changes nothing
     QCOMPARE(store.attempts(), attemptsBefore);
+}
+
+void AnalyticProviderTest::scoresOtherThanZeroOrOneCountZero() {
+    // Stored scores that would add up past any count (or below zero) count 0 each; the run completes and says so.
+    QJsonArray hostile = firstRight(10);
+    for (const QJsonValue& score :
+         {QJsonValue(2147483647), QJsonValue(2147483647), QJsonValue(-3), QJsonValue("1"), QJsonValue(0.5)})
+        hostile.append(QJsonObject{{"title", "Question 1"}, {"score", score}});
+    AnalyticProvider store(nullptr);
+    QString error;
+    test::LogCapture log;
+    QVERIFY2(store.recompute({group("RC-Test-01", {record(hostile, "1000")})}, {}, &error), qPrintable(error));
+    QCOMPARE(store.readingCorrectCounts(), QList<int>{10});
+    QCOMPARE(store.readingScore(), 5); // the Reading table's value for 10
+    QCOMPARE(store.partAverages(), (QList<int>{0, 0, 0, 0, 10, 0, 0}));
+    QCOMPARE(store.attempts().first().correct, 10);
+    QVERIFY(!log.lines.isEmpty());
+    QVERIFY(log.lines.first().contains("5 of 105 entries"));
 }
 
 void AnalyticProviderTest::attemptsInTimeOrder() {
@@ -298,6 +317,74 @@ void AnalyticProviderTest::csvFailureLeavesNoFile() {
     QVERIFY(log.lines.first().startsWith("Could not write "));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"plain"});
     QCOMPARE(readAll(dir.filePath("plain")), QByteArray());
+}
+
+void AnalyticProviderTest::csvCellsNeverStartAFormula_data() {
+    QTest::addColumn<QString>("testId");
+    QTest::addColumn<QByteArray>("cell"); // as written between the commas
+    QTest::newRow("equals") << "=HYPERLINK(\"http://x.test\")"
+                            << QByteArray(R"csv("'=HYPERLINK(""http://x.test"")")csv");
+    QTest::newRow("plus") << "+1+1" << QByteArray("'+1+1");
+    QTest::newRow("minus") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("at") << "@SUM(A1:A9)" << QByteArray("'@SUM(A1:A9)");
+    QTest::newRow("tab") << "\t=1" << QByteArray("'\t=1");
+    QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("formula with a comma") << "=1,2" << QByteArray(R"("'=1,2")");
+    QTest::newRow("sign inside, not in front") << "RC-Test=1" << QByteArray("RC-Test=1");
+    QTest::newRow("space in front") << " =1" << QByteArray(" =1");
+    QTest::newRow("quote mark in front") << "'=1" << QByteArray("'=1");
+    QTest::newRow("line feed in front") << "\n=1" << QByteArray("\"\n=1\"");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+void AnalyticProviderTest::csvCellsNeverStartAFormula() {
+    QFETCH(QString, testId);
+    QFETCH(QByteArray, cell);
+    AttemptEntry attempt;
+    attempt.section = "Reading";
+    attempt.testId = testId;
+    attempt.correct = 1;
+    attempt.score = 5;
+    const QByteArray csv = history::historyCsv({attempt});
+    const QByteArray header = "date_time,section,test_id,correct_answers,score,time_used,on_time\r\n";
+    QVERIFY(csv.startsWith(header));
+    QCOMPARE(csv.mid(header.size()), ",Reading," + cell + ",1,5,,\r\n");
+}
+
+void AnalyticProviderTest::onTimeTakesOnlyItsKnownValues_data() {
+    QTest::addColumn<QString>("userOnTime");
+    QTest::addColumn<QString>("onTime");
+    QTest::newRow("yes") << "UserOnTimeReading.yes"
+                         << "yes";
+    QTest::newRow("no") << "UserOnTimeReading.no"
+                        << "no";
+    QTest::newRow("no clock") << "UserOnTimeReading.notTimer"
+                              << "notTimer";
+    QTest::newRow("Listening") << ""
+                               << "";
+    QTest::newRow("a formula after the prefix") << "UserOnTimeReading.=cmd|' /C calc'!A0"
+                                                << "";
+    QTest::newRow("a formula alone") << "=1+1"
+                                     << "";
+    QTest::newRow("another enumeration") << "UserOnTimeReading.maybe"
+                                         << "";
+    QTest::newRow("a known name in other case") << "UserOnTimeReading.YES"
+                                                << "";
+}
+
+void AnalyticProviderTest::onTimeTakesOnlyItsKnownValues() {
+    QFETCH(QString, userOnTime);
+    QFETCH(QString, onTime);
+    AnalyticProvider store(nullptr);
+    QString error;
+    QVERIFY(store.recompute({group("RC-Test-01", {record(firstRight(62), "1718020800000", "00:41:07", userOnTime)})},
+                            {}, &error));
+    QCOMPARE(store.attempts().size(), 1);
+    QCOMPARE(store.attempts().first().onTime, onTime);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.csv");
+    QCOMPARE(store.exportHistory(QUrl::fromLocalFile(path)), QString());
+    QVERIFY(readAll(path).endsWith("," + onTime.toUtf8() + "\r\n"));
 }
 
 QTEST_GUILESS_MAIN(AnalyticProviderTest)

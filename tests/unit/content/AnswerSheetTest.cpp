@@ -1,5 +1,7 @@
-// The answer and score lists: one entry per label, ordered by label as text, and the count of correct answers.
+// The answer and score lists: one entry per label, ordered by label as text, and the count of correct answers, in
+// which every entry counts 1 or 0 whatever a stored record holds.
 #include "content/AnswerSheet.h"
+#include "core/Log.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -62,28 +64,43 @@ void AnswerSheetTest::aNewEntryReplacesTheLabelsEntries() {
 
 void AnswerSheetTest::totalCorrect_data() {
     QTest::addColumn<QByteArray>("scores");
-    QTest::addColumn<int>("total"); // -1: fails
-    QTest::newRow("empty") << QByteArray("[]") << 0;
+    QTest::addColumn<QList<int>>("read"); // each entry's score as counted
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("logged"); // one line for a list holding any score other than 0 or 1
+    QTest::newRow("empty") << QByteArray("[]") << QList<int>{} << 0 << false;
     QTest::newRow("mixed") << QByteArray(R"([{"title":"Q1","score":1},{"title":"Q2","score":0},
                                              {"title":"Q3","score":1}])")
-                           << 2;
-    QTest::newRow("fraction of the sum dropped") << QByteArray(R"([{"score":1.5},{"score":1}])") << 2;
-    QTest::newRow("score as text") << QByteArray(R"([{"title":"Q1","score":"1"}])") << -1;
-    QTest::newRow("score missing") << QByteArray(R"([{"title":"Q1"}])") << -1;
-    QTest::newRow("entry not an object") << QByteArray("[1]") << -1;
-    QTest::newRow("sum out of range") << QByteArray(R"([{"score":1e300}])") << -1;
+                           << QList<int>{1, 0, 1} << 2 << false;
+    QTest::newRow("1.0 and -0 are 1 and 0")
+        << QByteArray(R"([{"score":1.0},{"score":-0}])") << QList<int>{1, 0} << 1 << false;
+    QTest::newRow("a fraction") << QByteArray(R"([{"score":1.5},{"score":1}])") << QList<int>{0, 1} << 1 << true;
+    QTest::newRow("two") << QByteArray(R"([{"score":2},{"score":1}])") << QList<int>{0, 1} << 1 << true;
+    QTest::newRow("negative") << QByteArray(R"([{"score":-1},{"score":1}])") << QList<int>{0, 1} << 1 << true;
+    QTest::newRow("largest whole numbers")
+        << QByteArray(R"([{"score":2147483647},{"score":2147483647},{"score":1}])") << QList<int>{0, 0, 1} << 1 << true;
+    QTest::newRow("out of any range") << QByteArray(R"([{"score":1e300},{"score":-1e300}])") << QList<int>{0, 0} << 0
+                                      << true;
+    QTest::newRow("score as text") << QByteArray(R"([{"title":"Q1","score":"1"}])") << QList<int>{0} << 0 << true;
+    QTest::newRow("score true") << QByteArray(R"([{"title":"Q1","score":true}])") << QList<int>{0} << 0 << true;
+    QTest::newRow("score missing") << QByteArray(R"([{"title":"Q1"}])") << QList<int>{0} << 0 << true;
+    QTest::newRow("entry not an object") << QByteArray("[1,{\"score\":1}]") << QList<int>{0, 1} << 1 << true;
 }
 
 void AnswerSheetTest::totalCorrect() {
     QFETCH(QByteArray, scores);
+    QFETCH(QList<int>, read);
     QFETCH(int, total);
-    QString error;
-    const std::optional<int> result = answersheet::totalCorrect(array(scores.constData()), &error);
-    QCOMPARE(result.has_value(), total >= 0);
-    if (result)
-        QCOMPARE(*result, total);
-    else
-        QVERIFY(!error.isEmpty());
+    QFETCH(bool, logged);
+    QStringList lines;
+    setLogSink([&lines](const QString& line) { lines << line; });
+    const QJsonArray list = array(scores.constData());
+    QCOMPARE(answersheet::scoresOf(list), read);
+    const int counted = answersheet::totalCorrect(list);
+    setLogSink({});
+    QCOMPARE(counted, total);
+    QCOMPARE(lines.size(), logged ? 2 : 0); // one line per reading of the list
+    if (logged)
+        QVERIFY2(lines.first().startsWith("error score list: "), qPrintable(lines.first()));
 }
 
 void AnswerSheetTest::listJsonWritesTitleFirst() {

@@ -1,14 +1,18 @@
 // The preference store's file: absent keys, round trips of awkward texts, removal, persistence across runs,
-// an unreadable file moved aside, a failed write logged. Runs with no session bus, so the session token takes
-// the no-keyring path: kept in memory for the run, one log line, nothing written.
+// an unreadable file moved aside, a failed write logged, the file readable by its owner only. Runs with no session bus,
+// so the session token takes the no-keyring path: kept in memory for the run, one log line, nothing written.
+#include "FileMode.h"
 #include "PreferenceStorePlugin.h"
 #include "PreferenceTestSupport.h"
 
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kobalin;
 using kobalin::test::filesContaining;
@@ -165,6 +169,25 @@ private slots:
         QCOMPARE(log.lines.size(), 1);
         QVERIFY2(log.lines[0].startsWith("Preferences could not be saved to " + path()), qPrintable(log.lines[0]));
         QVERIFY(!QFile::exists(path()));
+    }
+
+    void fileIsReadableByItsOwnerOnly() {
+        const mode_t umaskBefore = ::umask(0); // the file's mode must not depend on the umask
+        {
+            PreferenceStorePlugin store(path(), service());
+            writeKey(store, "userId", "u-1");
+            writeKey(store, "userName", "someone");
+        }
+        ::umask(umaskBefore);
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
+
+        // A file an earlier version left readable by others is narrowed when the store opens it, and stays so.
+        QVERIFY(QFile::setPermissions(path(), test::ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        PreferenceStorePlugin nextRun(path(), service());
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
+        QCOMPARE(readKey(nextRun, "userId"), std::optional<QString>("u-1"));
+        writeKey(nextRun, "testId", "t-1");
+        QCOMPARE(test::modeOf(path()), test::ownerOnly);
     }
 
     void sessionTokenWithoutKeyringStaysInMemoryForTheRun() {

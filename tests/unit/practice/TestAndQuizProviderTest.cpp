@@ -40,7 +40,7 @@ private slots:
     void calculateScoreUsesTheSectionTable_data();
     void calculateScoreUsesTheSectionTable();
     void calculateTotalCorrect();
-    void badScoreThrowsInQml();
+    void badScoresCountZeroInQml();
     void settersNotifyOnlyOnChange();
     void chooseSection_data();
     void chooseSection();
@@ -182,18 +182,25 @@ void TestAndQuizProviderTest::calculateTotalCorrect() {
     QCOMPARE(store.calculateTotalCorrect(scores(37, 100)), 37);
 }
 
-void TestAndQuizProviderTest::badScoreThrowsInQml() {
+void TestAndQuizProviderTest::badScoresCountZeroInQml() {
     QJSEngine engine;
     auto* store = new TestAndQuizProvider(&engine);
     engine.globalObject().setProperty(u"store"_s, engine.newQObject(store));
+    test::LogCapture log;
 
-    const QJSValue bad = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 'one'}])"_s);
-    QVERIFY(bad.isError());
-    const QJSValue badTotal = engine.evaluate(u"store.calculateTotalCorrect([{title: 'Question 1'}])"_s);
-    QVERIFY(badTotal.isError());
+    const QJSValue text = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 'one'}])"_s);
+    QVERIFY(!text.isError());
+    QCOMPARE(text.toString(), u"0"_s);
+    const QJSValue total =
+        engine.evaluate(u"store.calculateTotalCorrect([{title: 'Question 1'}, {title: 'Question 2', score: 1},"
+                        " {title: 'Question 3', score: 2147483647}, {title: 'Question 4', score: 2147483647}])"_s);
+    QVERIFY(!total.isError());
+    QCOMPARE(total.toInt(), 1);
+    QCOMPARE(log.lines.size(), 2);
     const QJSValue good = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 1}])"_s);
     QVERIFY(!good.isError());
     QCOMPARE(good.toString(), u"5"_s);
+    QCOMPARE(log.lines.size(), 2);
 }
 
 void TestAndQuizProviderTest::settersNotifyOnlyOnChange() {

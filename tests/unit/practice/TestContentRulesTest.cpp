@@ -281,6 +281,15 @@ void TestContentRulesTest::partBreakdown_data() {
     QTest::newRow("no number, above 100") << QJsonArray{entry("Question five", 1), entry("Question 101", 1),
                                                         entry("Q", 1), entry("Question 2", 1), entry("Question 1", 1)}
                                           << true << QList<int>{2, 0, 0, 0} << QList<int>{33, 0, 0, 0};
+    // A stored score other than 0 or 1 counts 0: no part goes past its question count, no sum overflows.
+    QTest::newRow("scores other than 0 or 1") << QJsonArray{entry("Question 1", 2147483647),
+                                                            entry("Question 2", 2147483647),
+                                                            entry("Question 3", 1),
+                                                            entry("Question 7", -5),
+                                                            entry("Question 8", 1),
+                                                            QJsonObject{{"title", "Question 32"}, {"score", 0.5}},
+                                                            QJsonObject{{"title", "Question 71"}, {"score", "1"}}}
+                                              << true << QList<int>{1, 1, 0, 0} << QList<int>{16, 4, 0, 0};
 }
 
 void TestContentRulesTest::partBreakdown() {

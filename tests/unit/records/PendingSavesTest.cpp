@@ -1,7 +1,9 @@
-// Attempts whose save failed: kept on disk per user, sent again byte for byte, dropped once saved and never
-// sent twice, shown on the records screen, and surviving a restart or an unreadable file.
+// Attempts whose save failed: kept on disk per user in a file only its owner can read, sent again byte for byte,
+// dropped once saved and never sent twice, shown on the records screen, and surviving a restart; a file that is
+// unreadable or of another shape is moved aside and never written over.
 #include "records/PendingSaves.h"
 #include "FakePlugins.h"
+#include "FileMode.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "records/GetAnswerRecord.h"
@@ -9,10 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kobalin;
 
@@ -20,6 +25,17 @@ namespace {
 
 ServerVariable serverOf(const test::RawHttpServer& raw) {
     return ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)};
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QJsonArray answers() {
@@ -50,10 +66,16 @@ private slots:
     void retriesDoNotOverlap();
     void keptSavesSurviveARestart();
     void unreadableFileIsMovedAside();
+    void wrongShapeIsMovedAsideNeverWrittenOver_data();
+    void wrongShapeIsMovedAsideNeverWrittenOver();
+    void fileThatCannotBeMovedAsideIsLeftAsItIs();
+    void fileIsReadableByItsOwnerOnly();
     void keptAttemptsOfTheTestAreShownAsRecords();
 
 private:
     RecordSave readingSave(const QString& testId);
+    // A file entry of `save`, kept at `keptAt`, as JSON text.
+    QByteArray entryJson(const RecordSave& save, qint64 keptAt = 1718000000000);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
@@ -72,6 +94,12 @@ RecordSave PendingSavesTest::readingSave(const QString& testId) {
     m_preferences.values[prefkey::testId] = testId;
     return QCoro::waitFor(GetAnswerRecord(&m_preferences, serverOf(*m_server))
                               .answerSave(answers(), "Reading", scores(), readingTimeUse()));
+}
+
+QByteArray PendingSavesTest::entryJson(const RecordSave& save, qint64 keptAt) {
+    QJsonObject entry = save.toJson();
+    entry.insert("keptAt", double(keptAt));
+    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
 void PendingSavesTest::failedSaveIsKeptAndSentAgainAsItWas() {
@@ -188,6 +216,102 @@ void PendingSavesTest::unreadableFileIsMovedAside() {
     QCOMPARE(aside.size(), 1);
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(log.lines.first().contains("moved it to"));
+}
+
+void PendingSavesTest::wrongShapeIsMovedAsideNeverWrittenOver_data() {
+    QTest::addColumn<QByteArray>("content"); // "GOOD" stands for a well-formed entry of learner-1
+    QTest::addColumn<bool>("goodKept");      // whether that entry is still kept
+    QTest::newRow("a list") << QByteArray("[]") << false;
+    QTest::newRow("no version") << QByteArray(R"({"users":{"learner-1":[GOOD]}})") << true;
+    QTest::newRow("another version") << QByteArray(R"({"version":2,"users":{"learner-1":[GOOD]}})") << true;
+    QTest::newRow("users as a list") << QByteArray(R"({"version":1,"users":[GOOD]})") << false;
+    QTest::newRow("a user's saves as an object")
+        << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD],"learner-2":{"0":GOOD}}})") << true;
+    QTest::newRow("an entry that is not an object")
+        << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD,7]}})") << true;
+    QTest::newRow("an endpoint outside the record paths")
+        << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD,{"endpoint":"../../v2/admin","members":[],)"
+                      R"("keptAt":1}]}})")
+        << true;
+    QTest::newRow("a member that is not one JSON value")
+        << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD,{"endpoint":"save","members":)"
+                      R"([["id","\"learner-1\"}, \"part\": {"]],"keptAt":1}]}})")
+        << true;
+    QTest::newRow("a save filed under another user")
+        << QByteArray(R"({"version":1,"users":{"learner-2":[GOOD]}})") << false;
+    QTest::newRow("no keptAt") << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD,{"endpoint":"save",)"
+                                             R"("members":[["id","\"learner-1\""]]}]}})")
+                               << true;
+    QTest::newRow("a keptAt out of range")
+        << QByteArray(R"({"version":1,"users":{"learner-1":[GOOD,{"endpoint":)"
+                      R"("save","members":[["id","\"learner-1\""]],"keptAt":1e300}]}})")
+        << true;
+}
+
+void PendingSavesTest::wrongShapeIsMovedAsideNeverWrittenOver() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, goodKept);
+    const RecordSave good = readingSave("RC-Test-01");
+    content.replace("GOOD", entryJson(good));
+    writeBytes(m_file, content);
+
+    test::LogCapture log;
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().contains("moved it to"), qPrintable(log.lines.first()));
+    const QStringList aside = QDir(m_dir->path()).entryList({QString(PendingSaves::fileName) + ".unreadable-*"});
+    QCOMPARE(aside.size(), 1);
+    const QString asidePath = m_dir->filePath(aside.first());
+    QCOMPARE(bytesOf(asidePath), content); // kept whole, byte for byte
+    QCOMPARE(pending.savesOf("learner-1"), goodKept ? QList<RecordSave>{good} : QList<RecordSave>{});
+
+    // Later changes go to a new file; the one set aside stays as it was.
+    m_server->respond(500, "");
+    const RecordSave next = readingSave("RC-Test-02");
+    QCoro::waitFor(pending.send(next));
+    QCOMPARE(bytesOf(asidePath), content);
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(restarted.savesOf("learner-1"), goodKept ? (QList<RecordSave>{good, next}) : QList<RecordSave>{next});
+    QCOMPARE(QDir(m_dir->path()).entryList({QString(PendingSaves::fileName) + ".unreadable-*"}).size(), 1);
+}
+
+void PendingSavesTest::fileThatCannotBeMovedAsideIsLeftAsItIs() {
+    // A file name so long that the aside name (25 characters more) is refused by the file system.
+    const QString file = m_dir->filePath(QString(240, 'p'));
+    const QByteArray content = R"({"version":1,"users":[]})";
+    writeBytes(file, content);
+
+    test::LogCapture log;
+    PendingSaves pending(&m_preferences, file, serverOf(*m_server));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().contains("could not move it aside"), qPrintable(log.lines.first()));
+    QVERIFY(!log.lines.first().contains("moved it to"));
+
+    m_server->respond(500, "");
+    const RecordSave save = readingSave("RC-Test-01");
+    QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+    QVERIFY(pending.holds(save));     // kept for this run
+    QCOMPARE(bytesOf(file), content); // and the file never written over
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QString(240, 'p')});
+}
+
+void PendingSavesTest::fileIsReadableByItsOwnerOnly() {
+    m_server->respond(500, "");
+    test::LogCapture log;
+    const mode_t umaskBefore = ::umask(0); // the file's mode must not depend on the umask
+    {
+        PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+        QCoro::waitFor(pending.send(readingSave("RC-Test-01")));
+    }
+    ::umask(umaskBefore);
+    QVERIFY(QFile::exists(m_file));
+    QCOMPARE(test::modeOf(m_file), test::ownerOnly);
+
+    // A file an earlier run left readable by others is narrowed when it is read.
+    QVERIFY(QFile::setPermissions(m_file, test::ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(restarted.savesOf("learner-1").size(), 1);
+    QCOMPARE(test::modeOf(m_file), test::ownerOnly);
 }
 
 void PendingSavesTest::keptAttemptsOfTheTestAreShownAsRecords() {
