@@ -2,33 +2,43 @@
 
 namespace kobalin::service {
 
-std::optional<FaultKind> FaultPlan::kindFromText(const QString& text) {
+std::optional<Fault> FaultPlan::faultFromText(const QString& text) {
     const QString kind = text.trimmed().toLower();
-    if (kind == QLatin1String("500")) {
-        return FaultKind::ServerError;
+    bool number = false;
+    const int status = kind.toInt(&number);
+    if (number) {
+        if (status < 400 || status > 599) {
+            return std::nullopt;
+        }
+        return Fault{FaultKind::Status, status};
     }
     if (kind == QLatin1String("malformed")) {
-        return FaultKind::MalformedJson;
+        return Fault{FaultKind::MalformedJson};
     }
     if (kind == QLatin1String("truncated")) {
-        return FaultKind::Truncated;
+        return Fault{FaultKind::Truncated};
     }
     if (kind == QLatin1String("hang")) {
-        return FaultKind::Hang;
+        return Fault{FaultKind::Hang};
+    }
+    if (kind == QLatin1String("lost")) {
+        return Fault{FaultKind::Lost};
     }
     return std::nullopt;
 }
 
-QString FaultPlan::kindText(FaultKind kind) {
-    switch (kind) {
-    case FaultKind::ServerError:
-        return QStringLiteral("500");
+QString FaultPlan::faultText(const Fault& fault) {
+    switch (fault.kind) {
+    case FaultKind::Status:
+        return QString::number(fault.status);
     case FaultKind::MalformedJson:
         return QStringLiteral("malformed");
     case FaultKind::Truncated:
         return QStringLiteral("truncated");
     case FaultKind::Hang:
         return QStringLiteral("hang");
+    case FaultKind::Lost:
+        return QStringLiteral("lost");
     }
     return {};
 }
@@ -36,28 +46,28 @@ QString FaultPlan::kindText(FaultKind kind) {
 bool FaultPlan::addRule(const QString& rule, QString* error) {
     const qsizetype equals = rule.lastIndexOf(QLatin1Char('='));
     const QString pattern = equals > 0 ? rule.left(equals).trimmed() : QString();
-    const auto kind = equals > 0 ? kindFromText(rule.mid(equals + 1)) : std::nullopt;
-    if (pattern.isEmpty() || !kind) {
+    const auto fault = equals > 0 ? faultFromText(rule.mid(equals + 1)) : std::nullopt;
+    if (pattern.isEmpty() || !fault) {
         if (error) {
-            *error = QStringLiteral("--fault wants PATTERN=KIND with KIND one of 500, malformed, truncated, hang; "
-                                    "got \"%1\"")
+            *error = QStringLiteral("--fault wants PATTERN=KIND with KIND a status from 400 to 599, malformed, "
+                                    "truncated, hang or lost; got \"%1\"")
                          .arg(rule);
         }
         return false;
     }
-    m_rules.append(Rule{pattern, *kind});
+    m_rules.append(Rule{pattern, *fault});
     return true;
 }
 
-std::optional<FaultKind> FaultPlan::faultFor(const QString& path, const QByteArray& headerValue) const {
+std::optional<Fault> FaultPlan::faultFor(const QString& path, const QByteArray& headerValue) const {
     if (m_headerAllowed && !headerValue.isEmpty()) {
-        if (const auto kind = kindFromText(QString::fromLatin1(headerValue))) {
-            return kind;
+        if (const auto fault = faultFromText(QString::fromLatin1(headerValue))) {
+            return fault;
         }
     }
     for (const Rule& rule : m_rules) {
         if (rule.pattern == QLatin1String("*") || path.contains(rule.pattern)) {
-            return rule.kind;
+            return rule.fault;
         }
     }
     return std::nullopt;

@@ -1,7 +1,8 @@
 // Chosen failures, so that the application's failure paths can be exercised against a real server:
 // --fault PATTERN=KIND (PATTERN a part of the path, or * for every path) and, only when the service runs with
-// --allow-fault-header, the request header X-Kobalin-Fault: KIND. Kinds: 500, malformed (invalid JSON), truncated
-// (body cut short), hang (no answer).
+// --allow-fault-header, the request header X-Kobalin-Fault: KIND. Kinds: a status from 400 to 599 (a JSON error
+// with that status), malformed (invalid JSON), truncated (body cut short), hang (no answer), lost (the request is
+// served, then the connection closes without an answer).
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +13,14 @@
 
 namespace kobalin::service {
 
-enum class FaultKind { ServerError, MalformedJson, Truncated, Hang };
+enum class FaultKind { Status, MalformedJson, Truncated, Hang, Lost };
+
+struct Fault {
+    FaultKind kind = FaultKind::Status;
+    int status = 500; // for FaultKind::Status
+
+    friend bool operator==(const Fault&, const Fault&) = default;
+};
 
 class FaultPlan {
 public:
@@ -22,15 +30,15 @@ public:
     // cannot make the service hang or fail for others.
     void allowHeader() { m_headerAllowed = true; }
     // The fault for a request: an allowed header wins over the rules. A header naming no known kind is ignored.
-    std::optional<FaultKind> faultFor(const QString& path, const QByteArray& headerValue) const;
-    static std::optional<FaultKind> kindFromText(const QString& text);
-    static QString kindText(FaultKind kind);
+    std::optional<Fault> faultFor(const QString& path, const QByteArray& headerValue) const;
+    static std::optional<Fault> faultFromText(const QString& text);
+    static QString faultText(const Fault& fault);
     bool isEmpty() const { return m_rules.isEmpty(); }
 
 private:
     struct Rule {
         QString pattern;
-        FaultKind kind;
+        Fault fault;
     };
     QList<Rule> m_rules;
     bool m_headerAllowed = false;

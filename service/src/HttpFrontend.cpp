@@ -93,8 +93,8 @@ bool HttpFrontend::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
 
     if (const auto fault = m_faults.faultFor(api.path, api.header("X-Kobalin-Fault"))) {
         logLine(QStringLiteral("%1 %2 -> fault %3")
-                    .arg(QString::fromLatin1(api.method), api.path, FaultPlan::kindText(*fault)));
-        respondWithFault(request, socket, *fault);
+                    .arg(QString::fromLatin1(api.method), api.path, FaultPlan::faultText(*fault)));
+        respondWithFault(request, socket, api, *fault);
         return true;
     }
     const QString mediaKey = api.path.startsWith(QLatin1String("/media/")) ? api.path.mid(7) : QString();
@@ -257,11 +257,13 @@ void HttpFrontend::respond(QHttpServerResponder& responder, const ApiRequest& re
     responder.writeBody(request.method == "HEAD" ? QByteArray() : reply.body);
 }
 
-void HttpFrontend::respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, FaultKind fault) {
-    switch (fault) {
-    case FaultKind::ServerError: {
+void HttpFrontend::respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, const ApiRequest& api,
+                                    Fault fault) {
+    switch (fault.kind) {
+    case FaultKind::Status: {
         QHttpServerResponder responder = makeResponder(request, socket);
-        respond(responder, ApiRequest{}, Reply::error(500, QStringLiteral("fault injected: 500")));
+        respond(responder, ApiRequest{},
+                Reply::error(fault.status, QStringLiteral("fault injected: %1").arg(fault.status)));
         return;
     }
     case FaultKind::MalformedJson: {
@@ -284,6 +286,15 @@ void HttpFrontend::respondWithFault(const QHttpServerRequest& request, QTcpSocke
     case FaultKind::Hang:
         // No answer at all: the connection stays open until the client gives up.
         return;
+    case FaultKind::Lost: {
+        // The request is served (a save is stored), then its answer is lost with the connection.
+        const Reply served = answer(api);
+        logLine(QStringLiteral("%1 %2 -> %3, answer dropped")
+                    .arg(QString::fromLatin1(api.method), api.path)
+                    .arg(served.status));
+        socket->disconnectFromHost();
+        return;
+    }
     }
 }
 

@@ -62,7 +62,7 @@ private:
     void mediaProduced(const QString& key, const std::optional<QString>& failure);
     Reply media(const ApiRequest& request);
     static void respond(QHttpServerResponder& responder, const ApiRequest& request, const Reply& reply);
-    void respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, FaultKind fault);
+    void respondWithFault(const QHttpServerRequest& request, QTcpSocket* socket, const ApiRequest& api, Fault fault);
 
     FaultPlan m_faults;
     qint64 m_maxBodyBytes;

@@ -147,7 +147,8 @@ FavQuestion favQuestion(const ApiRequest& request, const LearnerAccess& access) 
 
 MainApi::MainApi(const Catalog& catalog, RecordStore& store, const LearnerAccess& access,
                  const RecentPairings& pairings, ContentKeys keys)
-    : m_catalog(catalog), m_store(store), m_access(access), m_pairings(pairings), m_keys(std::move(keys)) {}
+    : m_catalog(catalog), m_store(store), m_access(access), m_pairings(pairings), m_keys(std::move(keys)),
+      m_saves(store) {}
 
 void MainApi::registerRoutes(HttpFrontend& frontend) {
     auto bind = [this](Reply (MainApi::*method)(const ApiRequest&)) { return memberHandler(this, method); };
@@ -300,17 +301,18 @@ Reply MainApi::saveAttempt(const ApiRequest& request) {
     const QString testId = fields.nonEmptyText(QStringLiteral("testid"));
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
     m_access.require(request, id);
-    const QJsonArray answer = fields.array(QStringLiteral("answer"));
-    const QJsonArray score = fields.array(QStringLiteral("score"));
-    const QString part = fields.text(QStringLiteral("part"));
-    const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
-    requireRecordPart(part);
-    requireRecordLists(answer, score, timeUse);
-    if (!m_catalog.findTest(testId) && !m_catalog.findQuiz(testId)) {
-        return Reply::error(404, QStringLiteral("no test or quiz \"%1\"").arg(testId));
-    }
-    const QString timestamp = m_store.saveAttempt(id, testId, part, compact(answer), compact(score), compact(timeUse));
-    return savedReply(timestamp);
+    return m_saves.once(request, id, [&] {
+        const QJsonArray answer = fields.array(QStringLiteral("answer"));
+        const QJsonArray score = fields.array(QStringLiteral("score"));
+        const QString part = fields.text(QStringLiteral("part"));
+        const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
+        requireRecordPart(part);
+        requireRecordLists(answer, score, timeUse);
+        if (!m_catalog.findTest(testId) && !m_catalog.findQuiz(testId)) {
+            return Reply::error(404, QStringLiteral("no test or quiz \"%1\"").arg(testId));
+        }
+        return savedReply(m_store.saveAttempt(id, testId, part, compact(answer), compact(score), compact(timeUse)));
+    });
 }
 
 Reply MainApi::getAttempts(const ApiRequest& request) {
@@ -367,17 +369,18 @@ Reply MainApi::saveQuizFromTest(const ApiRequest& request) {
     const QString testId = fields.nonEmptyText(QStringLiteral("testid"));
     const QString id = fields.nonEmptyText(QStringLiteral("id"));
     m_access.require(request, id);
-    const QJsonArray answer = fields.array(QStringLiteral("answer"));
-    const QJsonArray score = fields.array(QStringLiteral("score"));
-    const QString quizTitle = fields.nonEmptyText(QStringLiteral("quizTitle"));
-    const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
-    requireRecordLists(answer, score, timeUse);
-    if (!m_catalog.findTest(testId)) {
-        return Reply::error(404, QStringLiteral("no test \"%1\"").arg(testId));
-    }
-    const QString timestamp =
-        m_store.saveQuizFromTest(id, testId, quizTitle, compact(answer), compact(score), compact(timeUse));
-    return savedReply(timestamp);
+    return m_saves.once(request, id, [&] {
+        const QJsonArray answer = fields.array(QStringLiteral("answer"));
+        const QJsonArray score = fields.array(QStringLiteral("score"));
+        const QString quizTitle = fields.nonEmptyText(QStringLiteral("quizTitle"));
+        const QJsonObject timeUse = fields.objectField(QStringLiteral("timeUse"));
+        requireRecordLists(answer, score, timeUse);
+        if (!m_catalog.findTest(testId)) {
+            return Reply::error(404, QStringLiteral("no test \"%1\"").arg(testId));
+        }
+        return savedReply(
+            m_store.saveQuizFromTest(id, testId, quizTitle, compact(answer), compact(score), compact(timeUse)));
+    });
 }
 
 Reply MainApi::quizFromTestRecords(const ApiRequest& request) {

@@ -1,8 +1,10 @@
 // The main service's endpoints: sign-in registration, session verification, test and quiz catalogues and
-// content (encrypted with the build's keys), attempt records, quiz-from-test records and saved answers.
+// content (encrypted with the build's keys), attempt records, quiz-from-test records and saved answers. The two
+// record saves are stored once per idempotency key (IdempotentSaves).
 #pragma once
 
 #include "ApiRequest.h"
+#include "IdempotentSaves.h"
 
 #include <QString>
 
@@ -53,6 +55,7 @@ private:
     const LearnerAccess& m_access;
     const RecentPairings& m_pairings;
     ContentKeys m_keys;
+    IdempotentSaves m_saves;
 };
 
 } // namespace kobalin::service

@@ -99,6 +99,9 @@ RecordStore::RecordStore(const QString& databasePath)
                        "test_id TEXT NOT NULL, question_title TEXT NOT NULL, display_title TEXT NOT NULL, "
                        "saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
                        "PRIMARY KEY (user_id, part, test_id, question_title))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS idempotent_replies (user_id TEXT NOT NULL, "
+                       "idempotency_key TEXT NOT NULL, fingerprint TEXT NOT NULL, status INTEGER NOT NULL, "
+                       "body BLOB NOT NULL, kept_ms INTEGER NOT NULL, PRIMARY KEY (user_id, idempotency_key))"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS saved_words (user_id TEXT NOT NULL, word TEXT NOT NULL, "
                        "display_name TEXT, picture TEXT, saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
                        "PRIMARY KEY (user_id, word))"),
@@ -117,6 +120,27 @@ RecordStore::~RecordStore() {
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+RecordStore::Transaction::Transaction(RecordStore& store) : m_connection(store.m_connection) {
+    if (!QSqlDatabase::database(m_connection).transaction()) {
+        throw std::runtime_error("cannot begin a transaction: " +
+                                 QSqlDatabase::database(m_connection).lastError().text().toStdString());
+    }
+}
+
+RecordStore::Transaction::~Transaction() {
+    if (!m_done) {
+        QSqlDatabase::database(m_connection).rollback();
+    }
+}
+
+void RecordStore::Transaction::commit() {
+    m_done = true;
+    if (!QSqlDatabase::database(m_connection).commit()) {
+        throw std::runtime_error("cannot commit: " +
+                                 QSqlDatabase::database(m_connection).lastError().text().toStdString());
+    }
 }
 
 QString RecordStore::registerUser(const QString& userId, const QString& displayName) {
@@ -239,6 +263,24 @@ int RecordStore::deleteQuizFromTest(const QString& userId, const QString& testId
                                                    "test_id = ? AND quiz_title = ?"),
                                     {userId, testId, quizTitle});
     return query.numRowsAffected();
+}
+
+std::optional<KeptReply> RecordStore::keptReply(const QString& userId, const QString& key) const {
+    QSqlQuery query = execute(m_connection,
+                              QStringLiteral("SELECT fingerprint, status, body FROM idempotent_replies "
+                                             "WHERE user_id = ? AND idempotency_key = ?"),
+                              {userId, key});
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    return KeptReply{query.value(0).toString(), query.value(1).toInt(), query.value(2).toByteArray()};
+}
+
+void RecordStore::keepReply(const QString& userId, const QString& key, const KeptReply& reply) {
+    execute(m_connection,
+            QStringLiteral("INSERT INTO idempotent_replies (user_id, idempotency_key, fingerprint, status, body, "
+                           "kept_ms) VALUES (?, ?, ?, ?, ?, ?)"),
+            {userId, key, reply.fingerprint, reply.status, reply.body, nowMs()});
 }
 
 void RecordStore::saveFavAnswer(const QString& userId, const QString& part, const QString& testId,

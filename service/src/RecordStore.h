@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kobalin::service {
 
 struct AttemptRow {
@@ -29,6 +31,13 @@ struct FavGroup {
 
 enum class SessionCheck { Valid, UnknownSession, OtherUser };
 
+// The answer given to the first request that carried an idempotency key.
+struct KeptReply {
+    QString fingerprint; // of the request it answered (path and members)
+    int status = 200;
+    QByteArray body;
+};
+
 class RecordStore {
 public:
     // Opens (and creates) the database: a file path, or ":memory:". Throws std::runtime_error on failure.
@@ -36,6 +45,20 @@ public:
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
+
+    // Runs the changes made while it lives as one: all of them are kept by commit(), none without it.
+    class Transaction {
+    public:
+        explicit Transaction(RecordStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        QString m_connection;
+        bool m_done = false;
+    };
 
     // Sessions
     QString registerUser(const QString& userId, const QString& displayName); // new random session token
@@ -55,6 +78,10 @@ public:
                              const QByteArray& answer, const QByteArray& score, const QByteArray& timeUse);
     QList<AttemptGroup> quizFromTestGroups(const QString& userId, const QString& testId) const;
     int deleteQuizFromTest(const QString& userId, const QString& testId, const QString& quizTitle);
+
+    // Answers of requests that carried an idempotency key, per learner.
+    std::optional<KeptReply> keptReply(const QString& userId, const QString& key) const;
+    void keepReply(const QString& userId, const QString& key, const KeptReply& reply);
 
     // Saved answers
     void saveFavAnswer(const QString& userId, const QString& part, const QString& testId, const QString& questionTitle,

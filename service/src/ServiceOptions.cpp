@@ -41,7 +41,8 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Make matching requests fail: PATTERN=KIND, PATTERN a part of the path "
-                       "or *, KIND one of 500, malformed, truncated, hang. Repeatable."),
+                       "or *, KIND a status from 400 to 599, malformed, truncated, hang or lost (served, "
+                       "then no answer). Repeatable."),
         QStringLiteral("PATTERN=KIND"));
     const QCommandLineOption faultHeader(
         QStringLiteral("allow-fault-header"),

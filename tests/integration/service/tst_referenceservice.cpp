@@ -183,6 +183,9 @@ private slots:
     void testsFollowThePartStructure_data();
     void testsFollowThePartStructure();
     void recordsKeepServerTimestampsAndDelete();
+    void savesWithOneKeyAreStoredOnce();
+    void idempotencyKeyMustBeOneVisibleAsciiText_data();
+    void idempotencyKeyMustBeOneVisibleAsciiText();
     void savedAnswersGroupAndDecryptWithTheChosenKey();
     void everyListedWordHasAMeaning();
     void savedWordsRoundTrip();
@@ -639,6 +642,115 @@ void ReferenceServiceTest::recordsKeepServerTimestampsAndDelete() {
                  kobalin::settings::finishedQuizKey, &failure)
                  .size(),
              0);
+}
+
+void ReferenceServiceTest::savesWithOneKeyAreStoredOnce() {
+    const QString r = QStringLiteral("/v2/test-and-quiz/user/answer-and-score/");
+    const QByteArray save = fill(QStringLiteral(R"({"request":{"testid":"LC-Quiz-P2-2","id":"{id}","answer":[],)"
+                                                R"("score":[{"title":"Question 1","score":1}],"part":"Part2",)"
+                                                R"("timeUse":{"userOnTime":""}}})"),
+                                 m_values)
+                                .toUtf8();
+    const auto withKey = [this](const QByteArray& key) {
+        return bearer(m_session) << qMakePair(QByteArray("Idempotency-Key"), key);
+    };
+    const auto recordCount = [&] {
+        return QJsonDocument::fromJson(
+                   postText(r + QStringLiteral("get"),
+                            QStringLiteral(R"({"request":{"testid":"LC-Quiz-P2-2","id":"{id}","part":"Part2"}})"))
+                       .toUtf8())
+            .object()
+            .value(QStringLiteral("timestamp"))
+            .toArray()
+            .size();
+    };
+
+    const HttpResult first = send(m_service.port, "POST", r + QStringLiteral("save"), save, withKey("key-one"));
+    QCOMPARE(first.status, 200);
+    QVERIFY(!first.headers.contains("idempotent-replayed"));
+    // Sent again because its answer was lost: the first answer, word for word, and nothing stored.
+    const HttpResult repeat = send(m_service.port, "POST", r + QStringLiteral("save"), save, withKey("key-one"));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(repeat.headers.value("idempotent-replayed"), QByteArray("true"));
+    QCOMPARE(recordCount(), 1);
+    // The same key with another request is refused; another key is another save.
+    QByteArray other = save;
+    other.replace(R"("score":1)", R"("score":0)");
+    QCOMPARE(send(m_service.port, "POST", r + QStringLiteral("save"), other, withKey("key-one")).status, 422);
+    QCOMPARE(recordCount(), 1);
+    QCOMPARE(send(m_service.port, "POST", r + QStringLiteral("save"), save, withKey("key-two")).status, 200);
+    QCOMPARE(recordCount(), 2);
+    // A key is the learner's own: another learner's save under the same key is stored.
+    const auto victim = bearer(m_victimSession) << qMakePair(QByteArray("Idempotency-Key"), QByteArray("key-one"));
+    QByteArray victimSave = save;
+    victimSave.replace(userId.toUtf8(), "victim-000777");
+    QCOMPARE(send(m_service.port, "POST", r + QStringLiteral("save"), victimSave, victim).status, 200);
+    QCOMPARE(recordCount(), 2);
+
+    // A save whose answer is lost on the way is stored; sent again with its key, it is answered and not stored twice.
+    if (m_faulty.port == 0) {
+        QVERIFY(m_faulty.start({QStringLiteral("--allow-fault-header")}, m_dir.filePath(QStringLiteral("cache"))));
+    }
+    const QString session = m_faulty.signIn(userId);
+    auto faultyHeaders = bearer(session) << qMakePair(QByteArray("Idempotency-Key"), QByteArray("key-lost"));
+    const QString quiz = r + QStringLiteral("save-quiz-from-test");
+    const QByteArray quizSave = fill(QStringLiteral(R"({"request":{"testid":"LC-Test-01","id":"{id}","answer":[],)"
+                                                    R"("score":[],"quizTitle":"Question 1 - Question 6",)"
+                                                    R"("timeUse":{"userOnTime":""}}})"),
+                                     m_values)
+                                    .toUtf8();
+    const HttpResult lost = send(m_faulty.port, "POST", quiz, quizSave,
+                                 faultyHeaders + QList{qMakePair(QByteArray("X-Kobalin-Fault"), QByteArray("lost"))});
+    QVERIFY(lost.finished);
+    QCOMPARE(lost.status, 0);
+    QCOMPARE(send(m_faulty.port, "POST", quiz, quizSave, faultyHeaders).status, 200);
+    const QJsonArray quizzes =
+        QJsonDocument::fromJson(
+            post(m_faulty.port, r + QStringLiteral("get-all-quiz-from-test"),
+                 fill(QStringLiteral(R"({"request":{"testid":"LC-Test-01","id":"{id}"}})"), m_values).toUtf8(), nullptr,
+                 bearer(session)))
+            .array();
+    QCOMPARE(quizzes.size(), 1);
+    QCOMPARE(quizzes.at(0)
+                 .toObject()
+                 .value(QStringLiteral("data"))
+                 .toObject()
+                 .value(QStringLiteral("timestamp"))
+                 .toArray()
+                 .size(),
+             1);
+}
+
+void ReferenceServiceTest::idempotencyKeyMustBeOneVisibleAsciiText_data() {
+    QTest::addColumn<QList<QByteArray>>("keys");
+    QTest::newRow("empty") << QList<QByteArray>{""};
+    QTest::newRow("too long") << QList<QByteArray>{QByteArray(256, 'k')};
+    QTest::newRow("not ASCII") << QList<QByteArray>{"cl\xc3\xa9"};
+    QTest::newRow("given twice") << QList<QByteArray>{"key-a", "key-b"};
+}
+
+void ReferenceServiceTest::idempotencyKeyMustBeOneVisibleAsciiText() {
+    QFETCH(QList<QByteArray>, keys);
+    const QString r = QStringLiteral("/v2/test-and-quiz/user/answer-and-score/");
+    const auto count = [&] {
+        return postText(r + QStringLiteral("get"),
+                        QStringLiteral(R"({"request":{"testid":"LC-Quiz-P2-3","id":"{id}","part":"Part2"}})"))
+            .count(QLatin1String("timestamp"));
+    };
+    const int before = count();
+    QByteArray request = "POST " + r.toUtf8() + "save HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                         "Content-Type: application/json\r\nAuthorization: Bearer " + m_session.toLatin1() + "\r\n";
+    for (const QByteArray& key : keys) {
+        request += "Idempotency-Key: " + key + "\r\n";
+    }
+    const QByteArray body = fill(QStringLiteral(R"({"request":{"testid":"LC-Quiz-P2-3","id":"{id}","answer":[],)"
+                                                R"("score":[],"part":"Part2","timeUse":{"userOnTime":""}}})"),
+                                 m_values)
+                                .toUtf8();
+    request += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    QCOMPARE(rawStatus(m_service.port, request), 400);
+    QCOMPARE(count(), before);
 }
 
 void ReferenceServiceTest::savedAnswersGroupAndDecryptWithTheChosenKey() {
@@ -1114,6 +1226,7 @@ void ReferenceServiceTest::openAccessServesRequestsWithoutASession() {
 void ReferenceServiceTest::faultHeaderChoosesTheFailure_data() {
     QTest::addColumn<QByteArray>("kind");
     QTest::newRow("500") << QByteArray("500");
+    QTest::newRow("422") << QByteArray("422");
     QTest::newRow("malformed") << QByteArray("malformed");
     QTest::newRow("truncated") << QByteArray("truncated");
     QTest::newRow("hang") << QByteArray("hang");
@@ -1132,8 +1245,8 @@ void ReferenceServiceTest::faultHeaderChoosesTheFailure() {
         return;
     }
     QVERIFY(result.finished);
-    if (kind == "500") {
-        QCOMPARE(result.status, 500);
+    if (kind == "500" || kind == "422") {
+        QCOMPARE(result.status, kind.toInt());
     } else if (kind == "malformed") {
         QCOMPARE(result.status, 200);
         QJsonParseError error;
