@@ -20,6 +20,20 @@ bool labelledJson(const QNetworkReply& reply) {
     return type.startsWith(QLatin1String("application/json")) || type.contains(QLatin1String("+json"));
 }
 
+// A failure of the connection itself (refused, closed early, proxy), as opposed to one that only reports the
+// HTTP status of a reply that arrived whole.
+bool connectionFailure(QNetworkReply::NetworkError error) {
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+// Whether fewer bytes arrived than the reply's head declared. Qt reports the connection closing early only for a
+// reply whose status is a success, and not always then; a body Qt decompressed is not compared.
+bool cutShort(const QNetworkReply& reply, qint64 received) {
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return declared.isValid() && (encoding.isEmpty() || encoding == "identity") && received < declared.toLongLong();
+}
+
 QString describeStatus(int status, const QString& text) {
     constexpr qsizetype shownBody = 200;
     QString failure = QStringLiteral("status %1").arg(status);
@@ -59,6 +73,16 @@ QString ServiceClient::cancelledFailure() {
     return QStringLiteral("cancelled: the screen that asked has closed");
 }
 
+QString ServiceClient::stalledFailure() {
+    return QStringLiteral("the service sent nothing for %1 s")
+        .arg(QString::number(double(stallTimeoutInForce().count()) / 1000.0));
+}
+
+std::chrono::milliseconds& ServiceClient::stallTimeoutInForce() {
+    static std::chrono::milliseconds inForce = stallTimeout;
+    return inForce;
+}
+
 QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, RequestOwner owner,
                                                  RequestHeaders headers) {
     ServiceResponse response;
@@ -72,7 +96,9 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setTransferTimeout(0); // an unanswered request keeps its caller waiting, as long as its owner is there
+    // Inactivity, not duration: every byte that arrives starts the time again. Qt ends a stalled reply as
+    // "cancelled", like an abort; the owner tells the two apart below.
+    request.setTransferTimeout(int(stallTimeoutInForce().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(client->post(request, requestBody(fields)));
     if (owner.object()) {
@@ -111,16 +137,28 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
         co_return response;
     }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.text = QString::fromUtf8(body + reply->readAll());
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
-        response.failure = cancelledFailure();
+    body += reply->readAll();
+    response.text = QString::fromUtf8(body);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::OperationCanceledError) {
+        // Aborted by this side: because the owner went, or because nothing arrived in time.
+        response.failure = owner.gone() ? cancelledFailure() : stalledFailure();
         co_return response;
     }
     if (response.status == 0) {
         response.failure = reply->errorString();
         co_return response;
     }
-    if (response.status < 200 || response.status > 299) {
+    const bool success = response.status >= 200 && response.status <= 299;
+    if (cutShort(*reply, body.size()) || (success ? error != QNetworkReply::NoError : connectionFailure(error))) {
+        // The head arrived, the rest did not: what the status said cannot be trusted.
+        response.failure =
+            QStringLiteral("the reply broke off (status %1): %2 bytes of the body arrived (%3)")
+                .arg(QString::number(response.status), QString::number(body.size()), reply->errorString());
+        co_return response;
+    }
+    response.complete = true;
+    if (!success) {
         response.failure = describeStatus(response.status, response.text);
         co_return response;
     }
@@ -139,7 +177,7 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
 
 QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields, RequestHeaders headers) {
     const ServiceResponse response = co_await post(std::move(url), std::move(fields), {}, std::move(headers));
-    if (response.status >= 200 && response.status <= 299)
+    if (response.accepted())
         co_return QStringLiteral("success");
     logLine(QLatin1String(logprefix::mainService) + response.failure);
     co_return QStringLiteral("fail");

@@ -75,7 +75,8 @@ void RawHttpServer::answer(QTcpSocket* socket) {
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n";
     if (!m_contentType.isEmpty())
         reply += "Content-Type: " + m_contentType + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+    const qsizetype promised = m_breakOff ? 2 * m_body.size() : m_body.size();
+    reply += "Content-Length: " + QByteArray::number(promised) + "\r\nConnection: close\r\n\r\n" + m_body;
     socket->write(reply);
     socket->disconnectFromHost();
 }

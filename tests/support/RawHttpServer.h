@@ -29,6 +29,8 @@ public:
     void respond(int status, QByteArray body, QByteArray contentType = "application/json");
     void withhold() { m_withhold = true; }
     void answerPending();
+    // The next answers promise twice the bytes of their body, send the body and close the connection.
+    void breakOff() { m_breakOff = true; }
 
     QList<RecordedRequest> requests;
 
@@ -43,6 +45,7 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_pending;
     bool m_withhold = false;
+    bool m_breakOff = false;
     int m_status = 200;
     QByteArray m_body = "{}";
     QByteArray m_contentType = "application/json";

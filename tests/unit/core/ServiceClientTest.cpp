@@ -2,11 +2,14 @@
 #include "core/ServiceClient.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
+#include "StallTimeout.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace kobalin;
 using kobalin::test::LogCapture;
@@ -24,7 +27,10 @@ private slots:
     void recordListShapes();
     void webFailuresCarryTheWebLabel();
     void bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson();
-    void unansweredRequestKeepsWaiting();
+    void stalledRequestFailsWithoutBeingCancelled();
+    void slowReplyThatKeepsMovingIsNotCut();
+    void replyCutShortIsAFailure_data();
+    void replyCutShortIsAFailure();
     void requestEndsWithItsOwner();
     void requestOfAnOwnerAlreadyGoneIsNotSent();
     void refusedConnectionIsAFailure();
@@ -187,16 +193,86 @@ void ServiceClientTest::bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson()
     QCOMPARE(json.json.toArray().size(), 2);
 }
 
-void ServiceClientTest::unansweredRequestKeepsWaiting() {
+void ServiceClientTest::stalledRequestFailsWithoutBeingCancelled() {
+    using namespace std::chrono_literals;
+    const test::StallTimeout shortStall(300ms);
     RawHttpServer server;
     server.withhold();
-    auto pending = ServiceClient::postForResult(server.url("/slow"), OrderedJson());
-    QSignalSpy received(&server, &RawHttpServer::requestReceived);
-    QVERIFY(received.wait());
-    QTest::qWait(1500);
-    QVERIFY(!pending.isReady());
+    auto owner = std::make_unique<QObject>(); // still there: the request ends by itself, not by its screen
+    auto pending = ServiceClient::post(server.url("/slow"), OrderedJson(), RequestOwner(owner.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isReady(), 5000);
+    const ServiceResponse response = QCoro::waitFor(pending);
+    QVERIFY(!response.ok);
+    QVERIFY(!response.complete);
+    QCOMPARE(response.failure, QString("the service sent nothing for 0.3 s"));
+    QVERIFY(response.failure != ServiceClient::cancelledFailure());
+
+    // A save that stalls is a failed save, logged as such.
+    LogCapture log;
+    auto save = ServiceClient::postForResult(server.url("/save"), OrderedJson());
+    QTRY_VERIFY_WITH_TIMEOUT(save.isReady(), 5000);
+    QCOMPARE(QCoro::waitFor(save), QString("fail"));
+    QCOMPARE(log.lines, QStringList{"error the service sent nothing for 0.3 s"});
     server.answerPending();
-    QCOMPARE(QCoro::waitFor(pending), QString("success"));
+}
+
+void ServiceClientTest::slowReplyThatKeepsMovingIsNotCut() {
+    using namespace std::chrono_literals;
+    const test::StallTimeout shortStall(1500ms);
+    // A reply whose bytes come 100 ms apart (a wide margin under the time-out), 1.6 s in all.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QTimer drip;
+    drip.setInterval(100);
+    QPointer<QTcpSocket> client;
+    int sent = 0;
+    constexpr int bytes = 16;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        client = server.nextPendingConnection();
+        connect(client, &QTcpSocket::readyRead, client, [&] {
+            client->readAll();
+            if (drip.isActive())
+                return;
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                          QByteArray::number(bytes) + "\r\n\r\n");
+            drip.start();
+        });
+    });
+    connect(&drip, &QTimer::timeout, &server, [&] {
+        if (!client)
+            return drip.stop();
+        client->write("x");
+        if (++sent == bytes)
+            drip.stop();
+    });
+    const ServiceResponse response = QCoro::waitFor(
+        ServiceClient::post(QUrl(QStringLiteral("http://127.0.0.1:%1/drip").arg(server.serverPort())), OrderedJson()));
+    QVERIFY2(response.ok, qPrintable(response.failure));
+    QCOMPARE(response.text, QString(bytes, 'x'));
+}
+
+void ServiceClientTest::replyCutShortIsAFailure_data() {
+    QTest::addColumn<int>("status");
+    QTest::newRow("200") << 200;
+    QTest::newRow("201") << 201;
+    QTest::newRow("422") << 422;
+    QTest::newRow("500") << 500;
+}
+
+void ServiceClientTest::replyCutShortIsAFailure() {
+    QFETCH(int, status);
+    RawHttpServer server;
+    server.respond(status, R"({"status":"success","timestamp":"1718000000000"})");
+    server.breakOff();
+    const ServiceResponse response = QCoro::waitFor(ServiceClient::post(server.url("/save"), OrderedJson()));
+    QVERIFY(!response.ok);
+    QVERIFY(!response.complete); // a refusal cut short is not taken at its word either
+    QVERIFY2(response.failure.startsWith(QStringLiteral("the reply broke off (status %1)").arg(status)),
+             qPrintable(response.failure));
+    LogCapture log;
+    QCOMPARE(QCoro::waitFor(ServiceClient::postForResult(server.url("/save"), OrderedJson())), QString("fail"));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().startsWith("error the reply broke off"), qPrintable(log.lines.first()));
 }
 
 void ServiceClientTest::requestEndsWithItsOwner() {
