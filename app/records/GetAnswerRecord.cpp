@@ -79,6 +79,7 @@ QCoro::Task<RecordSave> GetAnswerRecord::saveWithLists(QString endpoint, QJsonAr
     const QJsonValue userId = co_await preference(prefkey::userId);
     RecordSave save;
     save.endpoint = endpoint;
+    save.idempotencyKey = RecordSave::newKey();
     save.add(QStringLiteral("testid"), testId)
         .add(QStringLiteral("id"), userId)
         .addRaw(QStringLiteral("answer"), answersheet::listToJson(answers))
@@ -99,9 +100,21 @@ QCoro::Task<QString> GetAnswerRecord::saveAnswerToCloud(QJsonArray answers, QStr
     co_return co_await send(save);
 }
 
+QCoro::Task<RequestHeaders> GetAnswerRecord::saveHeaders(QString idempotencyKey) {
+    RequestHeaders headers = co_await sessionHeaders(m_preferences);
+    if (!idempotencyKey.isEmpty())
+        headers.append({QByteArrayLiteral("Idempotency-Key"), idempotencyKey.toLatin1()});
+    co_return headers;
+}
+
+QCoro::Task<ServiceResponse> GetAnswerRecord::deliver(RecordSave save) {
+    co_return co_await ServiceClient::post(m_server.endpoint(recordsPath + save.endpoint), save.fields(), {},
+                                           co_await saveHeaders(save.idempotencyKey));
+}
+
 QCoro::Task<QString> GetAnswerRecord::send(RecordSave save) {
     co_return co_await ServiceClient::postForResult(m_server.endpoint(recordsPath + save.endpoint), save.fields(),
-                                                    co_await sessionHeaders(m_preferences));
+                                                    co_await saveHeaders(save.idempotencyKey));
 }
 
 QCoro::Task<std::optional<QList<AnswerRecordModel>>> GetAnswerRecord::getAnswerFromCloud(QString part) {

@@ -3,15 +3,17 @@
 // saves an attempt; it keeps no state between requests.
 //
 // Every request reads "testId" and "userId" from the preferences when it is sent; a missing preference goes out
-// as JSON null. Every request carries the session header (SessionHeader.h), read when it is sent too. Failures never
-// escape: savers and deleters yield "success" for any status 200-299 (the body is not read) or "fail", readers an empty
-// list or nothing, each failure with one log line "error " + cause.
+// as JSON null. Every request carries the session header (SessionHeader.h), read when it is sent too; a save also
+// carries its idempotency key (RecordSave), a new one for every save made here. Failures never escape: savers and
+// deleters yield "success" for any status 200-299 whose reply arrived whole (the body is not read) or "fail", readers
+// an empty list or nothing, each failure with one log line "error " + cause.
 #pragma once
 
 #include "content/AnswerRecordModel.h"
 #include "content/FinishQuizModel.h"
 #include "core/OrderedJson.h"
 #include "core/ServerVariable.h"
+#include "core/ServiceClient.h"
 #include "records/RecordSave.h"
 
 #include <QCoroTask>
@@ -59,12 +61,16 @@ public:
 
     // Sends a save: "success" or "fail".
     QCoro::Task<QString> send(RecordSave save);
+    // Sends a save and hands back the whole response, logging nothing.
+    QCoro::Task<ServiceResponse> deliver(RecordSave save);
 
 private:
     // The first two members of most record requests: "testid" and "id" from the preferences.
     QCoro::Task<OrderedJson> testAndUser();
     // The save of `endpoint` with those two members, then the answer and score lists.
     QCoro::Task<RecordSave> saveWithLists(QString endpoint, QJsonArray answers, QJsonArray scores);
+    // The headers of a save: the session and, when there is one, the idempotency key.
+    QCoro::Task<RequestHeaders> saveHeaders(QString idempotencyKey);
     // A preference as sent: the text, or null when absent.
     QCoro::Task<QJsonValue> preference(const char* key);
 

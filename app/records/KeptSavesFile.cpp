@@ -61,13 +61,19 @@ KeptSavesFile KeptSavesFile::read(const QByteArray& bytes) {
         const QJsonArray entries = user.value().toArray();
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QJsonObject entry = entries.at(i).toObject();
-            const std::optional<RecordSave> save = RecordSave::fromJson(entry);
+            std::optional<RecordSave> save = RecordSave::fromJson(entry);
             const std::optional<qint64> keptAt = keptAtOf(entry.value(u"keptAt"_s));
-            if (!entries.at(i).isObject() || !save || !keptAt || userOf(*save) != user.key()) {
+            const QJsonValue refused = entry.value(u"refused"_s);
+            if (!entries.at(i).isObject() || !save || !keptAt || userOf(*save) != user.key() ||
+                !(refused.isUndefined() || refused.isString())) {
                 wrong(u"entry %1 of a user's saves is not a kept save"_s.arg(i));
                 continue;
             }
-            file.saves.append({user.key(), *keptAt, *save});
+            if (save->idempotencyKey.isEmpty()) {
+                save->idempotencyKey = RecordSave::newKey();
+                file.keysGiven = true;
+            }
+            file.saves.append({user.key(), *keptAt, *save, refused.toString()});
         }
     }
     return file;
@@ -78,6 +84,8 @@ QByteArray KeptSavesFile::write(const QList<KeptSave>& saves) {
     for (const KeptSave& kept : saves) {
         QJsonObject entry = kept.save.toJson();
         entry.insert(u"keptAt"_s, double(kept.keptAt));
+        if (!kept.refused.isEmpty())
+            entry.insert(u"refused"_s, kept.refused);
         QJsonArray list = users.value(kept.userId).toArray();
         list.append(entry);
         users.insert(kept.userId, list);

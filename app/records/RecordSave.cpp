@@ -1,6 +1,7 @@
 #include "records/RecordSave.h"
 
 #include <QJsonArray>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +41,22 @@ bool RecordSave::knownEndpoint(const QString& endpoint) {
     return endpoint == "save"_L1 || endpoint == "save-quiz-from-test"_L1;
 }
 
+QString RecordSave::newKey() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool RecordSave::validKey(const QString& key) {
+    return key.size() == 36 && !QUuid::fromString(key).isNull();
+}
+
 QJsonObject RecordSave::toJson() const {
     QJsonArray list;
     for (const auto& [name, text] : members)
         list.append(QJsonArray{name, QString::fromUtf8(text)});
-    return {{u"endpoint"_s, endpoint}, {u"members"_s, list}};
+    QJsonObject object{{u"endpoint"_s, endpoint}, {u"members"_s, list}};
+    if (!idempotencyKey.isEmpty())
+        object.insert(u"idempotencyKey"_s, idempotencyKey);
+    return object;
 }
 
 std::optional<RecordSave> RecordSave::fromJson(const QJsonObject& object) {
@@ -52,8 +64,12 @@ std::optional<RecordSave> RecordSave::fromJson(const QJsonObject& object) {
     const QJsonValue list = object.value(u"members"_s);
     if (!endpoint.isString() || !knownEndpoint(endpoint.toString()) || !list.isArray())
         return std::nullopt;
+    const QJsonValue key = object.value(u"idempotencyKey"_s);
+    if (!key.isUndefined() && !(key.isString() && validKey(key.toString())))
+        return std::nullopt;
     RecordSave save;
     save.endpoint = endpoint.toString();
+    save.idempotencyKey = key.toString();
     for (const QJsonValue& element : list.toArray()) {
         const QJsonArray pair = element.toArray();
         if (pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())

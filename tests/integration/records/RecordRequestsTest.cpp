@@ -1,6 +1,7 @@
 // The record endpoints and store against the reference service: attempts saved, read back with the server's timestamp
 // and deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a test
-// offers as quizzes; a save that fails while the service is faulty kept and sent once it recovers; and a question
+// offers as quizzes; a save that fails while the service is faulty (refusing, cut short, answer lost, no answer
+// before Kobalin closes) kept and stored once, and only once, when it recovers; and a question
 // starred from the pages, found among the saved answers, opened and removed again.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
@@ -70,6 +71,7 @@ private slots:
     void partQuizRecords();
     void quizFromTestSections_data();
     void quizFromTestSections();
+    void failedSaveIsSentOnceTheServiceRecovers_data();
     void failedSaveIsSentOnceTheServiceRecovers();
     void savedAnswerRoundTrip_data();
     void savedAnswerRoundTrip();
@@ -219,26 +221,40 @@ void RecordRequestsTest::quizFromTestSections() {
     QVERIFY(QCoro::waitFor(requests.getQuizFromTestCloud()).isEmpty());
 }
 
+void RecordRequestsTest::failedSaveIsSentOnceTheServiceRecovers_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("500") << "500";
+    QTest::newRow("reply cut short") << "truncated";
+    QTest::newRow("answer lost after the save was stored") << "lost";
+    QTest::newRow("no answer, and Kobalin closed meanwhile") << "hang";
+}
+
 void RecordRequestsTest::failedSaveIsSentOnceTheServiceRecovers() {
+    QFETCH(QString, fault);
     QTemporaryDir data;
     const QString database = data.filePath("records.sqlite");
     const QString kept = data.filePath(PendingSaves::fileName);
     test::ReferenceServiceProcess faulty;
-    QVERIFY(faulty.start({"--database", database, "--fault", "answer-and-score/save=500"}, m_cache.path()));
+    QVERIFY(faulty.start({"--database", database, "--fault", "answer-and-score/save=" + fault}, m_cache.path()));
     // The session is kept in the records: the recovered service knows it too.
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "learner-kept"},
                           {prefkey::userSession, faulty.signIn("learner-kept")},
                           {prefkey::testId, "RC-Test-02"}};
     const ServerVariable faultyServer{faulty.baseUrl()};
+    test::LogCapture log;
     {
         PendingSaves pending(&preferences, kept, faultyServer);
         GetAnswerRecord requests(&preferences, faultyServer);
-        test::LogCapture log;
         const RecordSave save = QCoro::waitFor(requests.answerSave(answers(), "Reading", scores(), readingTimeUse()));
-        QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
-        QCOMPARE(QCoro::waitFor(pending.retry()), 1); // still faulty
-        QCOMPARE(QCoro::waitFor(pending.pendingRecords("Reading")).size(), 1);
+        auto sending = pending.send(save);
+        if (fault == "hang") {
+            QVERIFY(PendingSaves(&preferences, kept, faultyServer).holds(save)); // on disk while it waits
+        } else {
+            QCOMPARE(QCoro::waitFor(std::move(sending)), QString("fail"));
+            QCOMPARE(QCoro::waitFor(pending.retry()), 1); // still faulty
+            QCOMPARE(QCoro::waitFor(pending.pendingRecords("Reading")).size(), 1);
+        }
     }
     faulty.stop();
 

@@ -1,6 +1,7 @@
-// Attempts whose save failed: kept on disk per user in a file only its owner can read, sent again byte for byte,
-// dropped once saved and never sent twice, shown on the records screen, and surviving a restart; a file that is
-// unreadable or of another shape is moved aside and never written over.
+// The queue of attempt saves: kept on disk per user in a file only its owner can read before a save is sent, sent
+// again byte for byte with the same idempotency key, dropped only once the service confirms a whole reply, set aside
+// when refused outright, shared by two running copies under a lock, shown on the records screen, and surviving a
+// restart; a file that is unreadable or of another shape is moved aside and never written over.
 #include "records/PendingSaves.h"
 #include "FakePlugins.h"
 #include "FileMode.h"
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -61,7 +64,16 @@ private slots:
     void init();
 
     void failedSaveIsKeptAndSentAgainAsItWas();
-    void savedAtOnceIsNotKept();
+    void savedAtOnceLeavesTheQueue();
+    void saveIsKeptBeforeItIsSent();
+    void everyTryCarriesTheSameKey();
+    void olderEntriesAreGivenAKeyThatStays();
+    void replyCutShortKeepsTheSave_data();
+    void replyCutShortKeepsTheSave();
+    void refusedSaveIsSetAsideUntilDiscarded_data();
+    void refusedSaveIsSetAsideUntilDiscarded();
+    void twoCopiesShareTheQueue();
+    void onlyTheCopyHoldingTheSendingLockRetries();
     void retrySendsOnlyTheSignedInUsersSaves();
     void retriesDoNotOverlap();
     void keptSavesSurviveARestart();
@@ -134,14 +146,189 @@ void PendingSavesTest::failedSaveIsKeptAndSentAgainAsItWas() {
     QVERIFY(restarted.savesOf("learner-1").isEmpty());
 }
 
-void PendingSavesTest::savedAtOnceIsNotKept() {
+void PendingSavesTest::savedAtOnceLeavesTheQueue() {
     PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
     QSignalSpy changed(&pending, &PendingSaves::changed);
+    QSignalSpy confirmed(&pending, &PendingSaves::confirmed);
     m_server->respond(201, "");
-    QCOMPARE(QCoro::waitFor(pending.send(readingSave("RC-Test-01"))), QString("success"));
+    const RecordSave save = readingSave("RC-Test-01");
+    QCOMPARE(QCoro::waitFor(pending.send(save)), QString("success"));
     QVERIFY(pending.savesOf("learner-1").isEmpty());
-    QCOMPARE(changed.size(), 0);
-    QVERIFY(!QFile::exists(m_file));
+    QCOMPARE(changed.size(), 2); // kept, then dropped
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(confirmed.first().first().value<RecordSave>(), save);
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QVERIFY(restarted.savesOf("learner-1").isEmpty());
+}
+
+void PendingSavesTest::saveIsKeptBeforeItIsSent() {
+    m_server->respond(200, "{}");
+    m_server->withhold();
+    const RecordSave save = readingSave("RC-Test-01");
+    auto pending = std::make_unique<PendingSaves>(&m_preferences, m_file, serverOf(*m_server));
+    auto sending = pending->send(save);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    // On its way and unanswered: already on disk, where a copy started now (or after a close) finds it.
+    QCOMPARE(PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1"), QList<RecordSave>{save});
+    m_server->answerPending();
+    QCOMPARE(QCoro::waitFor(std::move(sending)), QString("success"));
+    QVERIFY(PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1").isEmpty());
+
+    // Kobalin closed while a save waits for its answer: the next start sends it.
+    m_server->withhold();
+    m_server->requests.clear();
+    auto lost = pending->send(save);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    pending.reset();
+    m_server = std::make_unique<test::RawHttpServer>();
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(restarted.savesOf("learner-1"), QList<RecordSave>{save});
+    QCOMPARE(QCoro::waitFor(restarted.retry()), 0);
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void PendingSavesTest::everyTryCarriesTheSameKey() {
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    const RecordSave save = readingSave("RC-Test-01");
+    const RecordSave other = readingSave("RC-Test-01");
+    QVERIFY(!QUuid::fromString(save.idempotencyKey).isNull());
+    QVERIFY(save.idempotencyKey != other.idempotencyKey); // each save has its own
+    m_server->respond(500, "");
+    test::LogCapture log;
+    QCoro::waitFor(pending.send(save));
+    QCoro::waitFor(pending.retry());
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    m_server->respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(restarted.retry()), 0);
+    QCOMPARE(m_server->requests.size(), 3);
+    for (const test::RecordedRequest& request : std::as_const(m_server->requests))
+        QCOMPARE(request.header("idempotency-key"), save.idempotencyKey.toLatin1());
+}
+
+void PendingSavesTest::olderEntriesAreGivenAKeyThatStays() {
+    RecordSave old = readingSave("RC-Test-01");
+    old.idempotencyKey.clear();
+    writeBytes(m_file, R"({"version":1,"users":{"learner-1":[)" + entryJson(old) + "]}}");
+    const QString key =
+        PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1").value(0).idempotencyKey;
+    QVERIFY(!QUuid::fromString(key).isNull());
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QCOMPARE(restarted.savesOf("learner-1").value(0).idempotencyKey, key);
+    m_server->respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(restarted.retry()), 0);
+    QCOMPARE(m_server->requests.value(0).header("idempotency-key"), key.toLatin1());
+}
+
+void PendingSavesTest::replyCutShortKeepsTheSave_data() {
+    QTest::addColumn<int>("status");
+    QTest::newRow("200") << 200;
+    QTest::newRow("422") << 422; // a refusal cut short is not taken at its word either
+}
+
+void PendingSavesTest::replyCutShortKeepsTheSave() {
+    QFETCH(int, status);
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QSignalSpy confirmed(&pending, &PendingSaves::confirmed);
+    m_server->respond(status, R"({"status":"success","timestamp":"1718000000000"})");
+    m_server->breakOff();
+    const RecordSave save = readingSave("RC-Test-01");
+    test::LogCapture log;
+    QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+    QCOMPARE(confirmed.size(), 0);
+    QCOMPARE(PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1"), QList<RecordSave>{save});
+    QVERIFY(pending.setAsideOf("learner-1").isEmpty());
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().startsWith("error the reply broke off"), qPrintable(log.lines.first()));
+}
+
+void PendingSavesTest::refusedSaveIsSetAsideUntilDiscarded_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason"); // empty: not set aside, waits to be sent again
+    QTest::newRow("422") << 422 << QByteArray(R"({"error":"score 7 of Question 1 is not 0 or 1","status":422})")
+                         << "score 7 of Question 1 is not 0 or 1 (422)";
+    QTest::newRow("404 without a reason") << 404 << QByteArray("gone") << "status 404: gone";
+    QTest::newRow("401: sign in again") << 401 << QByteArray(R"({"error":"a session is needed","status":401})") << "";
+    QTest::newRow("429: later") << 429 << QByteArray("{}") << "";
+    QTest::newRow("500: later") << 500 << QByteArray("{}") << "";
+}
+
+void PendingSavesTest::refusedSaveIsSetAsideUntilDiscarded() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    const RecordSave save = readingSave("RC-Test-01");
+    {
+        PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+        m_server->respond(status, body);
+        test::LogCapture log;
+        QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
+        QCOMPARE(QCoro::waitFor(pending.retry()), reason.isEmpty() ? 1 : 0);
+    }
+    PendingSaves restarted(&m_preferences, m_file, serverOf(*m_server));
+    QVERIFY(restarted.holds(save));
+    m_server->requests.clear();
+    test::LogCapture log;
+    QCOMPARE(QCoro::waitFor(restarted.retry()), reason.isEmpty() ? 1 : 0);
+    QCOMPARE(m_server->requests.size(), reason.isEmpty() ? 1 : 0); // a refused save is not sent on every start
+    const QList<KeptSave> aside = restarted.setAsideOf("learner-1");
+    if (reason.isEmpty()) {
+        QVERIFY(aside.isEmpty());
+        QCOMPARE(QCoro::waitFor(restarted.pendingRecords("Reading")).size(), 1);
+        restarted.discard(save.idempotencyKey); // only a refused save can be discarded
+        QVERIFY(restarted.holds(save));
+        return;
+    }
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(aside.first().refused, reason);
+    QVERIFY(QCoro::waitFor(restarted.pendingRecords("Reading")).isEmpty()); // not shown as on its way
+    QSignalSpy changed(&restarted, &PendingSaves::changed);
+    restarted.discard(save.idempotencyKey);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!restarted.holds(save));
+    QVERIFY(PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1").isEmpty());
+}
+
+void PendingSavesTest::twoCopiesShareTheQueue() {
+    PendingSaves first(&m_preferences, m_file, serverOf(*m_server));
+    PendingSaves second(&m_preferences, m_file, serverOf(*m_server));
+    m_server->respond(500, "");
+    test::LogCapture log;
+    const RecordSave a = readingSave("RC-Test-01");
+    const RecordSave b = readingSave("RC-Test-02");
+    const RecordSave c = readingSave("RC-Test-03");
+    QCoro::waitFor(first.send(a));
+    QCoro::waitFor(second.send(b)); // read what the first wrote before writing
+    QCoro::waitFor(first.send(c));
+    QCOMPARE(PendingSaves(&m_preferences, m_file, serverOf(*m_server)).savesOf("learner-1"),
+             (QList<RecordSave>{a, b, c}));
+
+    // The second copy sends what both kept; the first learns of it at its next change.
+    m_server->requests.clear();
+    m_server->respond(200, "{}");
+    QCOMPARE(QCoro::waitFor(second.retry()), 0);
+    QCOMPARE(m_server->requests.size(), 3);
+    const RecordSave d = readingSave("RC-Test-04");
+    m_server->respond(500, "");
+    QCoro::waitFor(first.send(d));
+    QCOMPARE(first.savesOf("learner-1"), QList<RecordSave>{d});
+}
+
+void PendingSavesTest::onlyTheCopyHoldingTheSendingLockRetries() {
+    m_server->respond(500, "");
+    test::LogCapture log;
+    PendingSaves pending(&m_preferences, m_file, serverOf(*m_server));
+    QCoro::waitFor(pending.send(readingSave("RC-Test-01")));
+    m_server->requests.clear();
+    m_server->respond(200, "{}");
+    {
+        QLockFile otherCopy(m_file + ".sending"); // another running copy is sending
+        QVERIFY(otherCopy.tryLock(0));
+        QCOMPARE(QCoro::waitFor(pending.retry()), 1);
+        QCOMPARE(m_server->requests.size(), 0);
+    }
+    QCOMPARE(QCoro::waitFor(pending.retry()), 0);
+    QCOMPARE(m_server->requests.size(), 1);
 }
 
 void PendingSavesTest::retrySendsOnlyTheSignedInUsersSaves() {
