@@ -31,4 +31,6 @@ list(APPEND APP_QML_FILES
   records/FavAnswerListDetail.qml
   records/AnswerListDetail.qml
   records/SavedAnswerCard.qml
+  records/SetAsideSaves.qml
+  records/SetAsideNotice.qml
 )

@@ -27,4 +27,11 @@ Item {
         screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), Qt.resolvedUrl("../quiz/QuizSelectPartScreen.qml"),
             Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
     }
+
+    // Shown only while attempts the service refused wait to be read and discarded.
+    SetAsideNotice {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+    }
 }

@@ -853,6 +853,48 @@ def case_records(ui):
         ui.find("ยังไม่มีคำตอบที่บันทึกไว้")
         ui.absent("Question 1", role="push button")
 
+
+def case_refused_save(ui):
+    """The service refuses the attempt's save outright (422): Home offers the attempt set aside, its screen gives
+    the service's reason, and it is discarded once confirmed; Home no longer offers it, and it is never sent
+    again."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("answer question 1 and submit; the service refuses the save"):
+        ui.tab_to("Question 1")
+        ui.key("a")
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        ui.until(lambda: ui.session.requests_to("answer-and-score/save") == 1, "the attempt was never sent")
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("เริ่มทำข้อสอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+    with ui.step("Home offers the attempt set aside; its screen gives the reason"):
+        ui.find("ผลสอบที่บันทึกไม่ได้ 1 รายการ", role="push button")
+        ui.check_controls()
+        ui.press("ผลสอบที่บันทึกไม่ได้ 1 รายการ")
+        ui.wait_for_screen("ผลสอบที่บันทึกไม่ได้")
+        ui.find("เหตุผล: fault injected: 422 (422)", role="label")
+        ui.check_controls()
+    with ui.step("ลบทิ้ง asks first; once confirmed the list is empty"):
+        ui.press("ลบทิ้ง")
+        ui.find("ยืนยันการลบผลสอบ")
+        ui.check_controls()
+        ui.press("ยืนยัน")
+        ui.wait_gone("ยืนยันการลบผลสอบ")
+        ui.find("ไม่มีผลสอบที่บันทึกไม่ได้", role="label")
+    back_home_with_escape(ui, ("ผลสอบที่บันทึกไม่ได้", "heading"), [(HOME, "heading")])
+    with ui.step("Home no longer offers it, and it was never sent again"):
+        ui.wait_gone("ผลสอบที่บันทึกไม่ได้ 1 รายการ")
+        if ui.session.requests_to("answer-and-score/save") != 1:
+            ui.fail("the refused attempt was sent again")
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -862,6 +904,7 @@ CASES = {
     "learn": (case_learn, []),
     "analytics": (case_analytics, []),
     "records": (case_records, []),
+    "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
 }
 
 
