@@ -30,32 +30,37 @@ Page {
         anchors.fill: parent
         start: () => PendingSaves.setAside()
 
+        PlainText {
+            id: intro
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 16
+            visible: list.count > 0
+            text: "ระบบไม่รับบันทึกผลสอบเหล่านี้ จึงจะไม่ส่งซ้ำอีก อ่านเหตุผลแล้วลบทิ้งได้"
+            wrapMode: Text.Wrap
+            font: Theme.bodyMedium
+            color: Theme.bodyMediumColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         ListView {
             id: list
 
-            anchors.fill: parent
+            anchors.top: intro.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             clip: true
             focus: true
             spacing: 12
-            topMargin: 16
+            topMargin: 4
             bottomMargin: 16
             keyNavigationEnabled: true
             model: body.ready ? body.result : []
             Accessible.role: Accessible.List
             Accessible.name: "ผลสอบที่บันทึกไม่ได้"
-
-            header: PlainText {
-                width: ListView.view.width - 32
-                x: 16
-                bottomPadding: 12
-                visible: list.count > 0
-                text: "ระบบไม่รับบันทึกผลสอบเหล่านี้ จึงจะไม่ส่งซ้ำอีก อ่านเหตุผลแล้วลบทิ้งได้"
-                wrapMode: Text.Wrap
-                font: Theme.bodyMedium
-                color: Theme.bodyMediumColor
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
 
             delegate: Rectangle {
                 id: card
@@ -67,7 +72,7 @@ Page {
                 readonly property string reasonText: "เหตุผล: " + modelData.reason
 
                 x: 16
-                width: ListView.view.width - 32
+                width: list.width - 32
                 height: column.implicitHeight + 32
                 radius: 12
                 color: "white"

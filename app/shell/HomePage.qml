@@ -28,10 +28,11 @@ Item {
             Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
     }
 
-    // Shown only while attempts the service refused wait to be read and discarded.
+    // Shown only while attempts the service refused wait to be read and discarded: on the banner, beside the title.
     SetAsideNotice {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.rightMargin: 24
+        anchors.topMargin: 22
     }
 }
