@@ -523,7 +523,7 @@ def case_failures_say_so(ui):
     open_first_test(ui, "Reading")
     with ui.step("the failure shows, with no way to time or submit an empty attempt"):
         ui.wait_for_screen("โหลดข้อสอบไม่สำเร็จ")
-        ui.find(re.compile("invalid JSON.*"), role="label")  # what went wrong, in the service client's words
+        ui.find(re.compile("the reply broke off.*"), role="label")  # what went wrong, in the service client's words
         ui.absent("submit")
         # Qt 6.4 reports every control as enabled over AT-SPI, so the clock button is pressed: nothing may start.
         ui.press("Start")
