@@ -83,9 +83,10 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     co_return QList<VocabList>(m_savedWords);
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields) {
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields,
+                                                                     RequestOwner owner) {
     const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields),
-                                                             co_await sessionHeaders(m_preferences));
+                                                             co_await sessionHeaders(m_preferences), std::move(owner));
     VocabSaveWordResult result;
     result.failure = answer.failure;
     if (!answer.ok())
@@ -101,23 +102,23 @@ QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString pat
     co_return result;
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::saveWordCall() {
-    const QString word = m_word;
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::saveWordCall(QString word, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
     const QJsonValue displayName = co_await preference(prefkey::userName);
     const QJsonValue picture = co_await preference(prefkey::userImage);
-    co_return co_await postForStatus(u"/api/app/word/save"_s, OrderedJson()
-                                                                  .add(u"word"_s, word)
-                                                                  .add(u"id"_s, id)
-                                                                  .add(u"displayName"_s, displayName)
-                                                                  .add(u"picture"_s, picture));
+    co_return co_await postForStatus(u"/api/app/word/save"_s,
+                                     OrderedJson()
+                                         .add(u"word"_s, word)
+                                         .add(u"id"_s, id)
+                                         .add(u"displayName"_s, displayName)
+                                         .add(u"picture"_s, picture),
+                                     std::move(owner));
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall() {
-    const QString word = m_word;
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall(QString word, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
-    const VocabSaveWordResult result =
-        co_await postForStatus(u"/api/app/word/delete"_s, OrderedJson().add(u"word"_s, word).add(u"id"_s, id));
+    const VocabSaveWordResult result = co_await postForStatus(
+        u"/api/app/word/delete"_s, OrderedJson().add(u"word"_s, word).add(u"id"_s, id), std::move(owner));
     QStringList statuses;
     for (const VocabSaveWordStatus& status : result.statuses)
         statuses << status.status;
@@ -125,34 +126,23 @@ QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall() {
     co_return result;
 }
 
-QCoro::Task<SaveOrDeleteOutcome> VocabMeaningProvider::saveOrDelete(std::function<void()> sending) {
+QCoro::Task<SaveOrDeleteOutcome> VocabMeaningProvider::saveOrDelete(QString word, bool deleting,
+                                                                    std::function<void()> sending, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
     if (id.isNull())
         co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::notSignedIn, QString()};
     if (sending)
         sending();
     setBusy(true);
-    const bool deleting = m_isSavedWord;
     VocabSaveWordResult result;
     if (deleting)
-        result = co_await deleteWordCall();
+        result = co_await deleteWordCall(std::move(word), std::move(owner));
     else
-        result = co_await saveWordCall();
-    if (deleting && result.succeeded()) {
-        co_await getSaveWord();
-        notifyListeners();
-    }
+        result = co_await saveWordCall(std::move(word), std::move(owner));
     setBusy(false);
     if (!result.succeeded())
         co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::failure, result.shownStatus()};
     co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::success, result.shownStatus()};
-}
-
-QCoro::Task<bool> VocabMeaningProvider::closeSuccess() {
-    if (!m_isSavedWord)
-        co_return false;
-    co_await getSaveWord();
-    co_return true;
 }
 
 QString VocabMeaningProvider::webTranslatorLink(const QString& word) {
@@ -181,47 +171,25 @@ QCoro::QmlTask VocabMeaningProvider::fetchSavedWords() {
     }(this);
 }
 
-QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord() {
-    return [](VocabMeaningProvider* self) -> QCoro::Task<QVariantMap> {
-        const SaveOrDeleteOutcome outcome = co_await self->saveOrDelete([self] { emit self->saveOrDeleteSending(); });
+QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord(const QString& word, bool deleting, QObject* owner) {
+    return [](VocabMeaningProvider* self, QString shown, bool fromSavedWords,
+              RequestOwner requestOwner) -> QCoro::Task<QVariantMap> {
+        const SaveOrDeleteOutcome outcome = co_await self->saveOrDelete(
+            std::move(shown), fromSavedWords, [self] { emit self->saveOrDeleteSending(); }, std::move(requestOwner));
         co_return QVariantMap{{u"outcome"_s, outcomeName(outcome.kind)}, {u"status"_s, outcome.status}};
-    }(this);
-}
-
-QCoro::QmlTask VocabMeaningProvider::closeSuccessDialog() {
-    return closeSuccess();
+    }(this, word, deleting, RequestOwner(owner));
 }
 
 QCoro::QmlTask VocabMeaningProvider::fetchSavedWordsPageLink() {
     return savedWordsPageLink();
 }
 
-void VocabMeaningProvider::open(const QString& word, bool fromSavedWords) {
-    setWord(word);
-    setIsSavedWord(fromSavedWords);
-}
-
-void VocabMeaningProvider::openFromPassage(const QString& word) {
+void VocabMeaningProvider::logPassageClick() {
     logLine(u"click"_s);
-    open(word, false);
 }
 
 void VocabMeaningProvider::notifyListeners() {
     emit changed();
-}
-
-void VocabMeaningProvider::setWord(const QString& word) {
-    if (m_word == word)
-        return;
-    m_word = word;
-    emit wordChanged();
-}
-
-void VocabMeaningProvider::setIsSavedWord(bool saved) {
-    if (m_isSavedWord == saved)
-        return;
-    m_isSavedWord = saved;
-    emit isSavedWordChanged();
 }
 
 void VocabMeaningProvider::setBusy(bool busy) {

@@ -11,9 +11,10 @@ QString WebVocabRequest::defaultBase() {
     return QString::fromUtf8(settings::webApiBaseUrl);
 }
 
-QCoro::Task<WebRecords> WebVocabRequest::post(QString base, QString path, OrderedJson fields, RequestHeaders headers) {
+QCoro::Task<WebRecords> WebVocabRequest::post(QString base, QString path, OrderedJson fields, RequestHeaders headers,
+                                              RequestOwner owner) {
     const ServiceResponse response =
-        co_await ServiceClient::post(QUrl(base + path), std::move(fields), {}, std::move(headers));
+        co_await ServiceClient::post(QUrl(base + path), std::move(fields), std::move(owner), std::move(headers));
     WebRecords answer;
     answer.failure = response.failure;
     if (response.ok) {

@@ -29,8 +29,9 @@ public:
     static QString defaultBase();
 
     // POSTs {"request": fields} (with `headers`) to base + path; a failure comes back in WebRecords::failure and
-    // is logged.
-    static QCoro::Task<WebRecords> post(QString base, QString path, OrderedJson fields, RequestHeaders headers = {});
+    // is logged. The request ends when `owner` goes.
+    static QCoro::Task<WebRecords> post(QString base, QString path, OrderedJson fields, RequestHeaders headers = {},
+                                        RequestOwner owner = {});
 
     // Element `index` of a list read as a Record; nullopt (with the cause in *failure) when it does not read.
     template <typename Record, typename Reader = decltype(&Record::fromJson)>
