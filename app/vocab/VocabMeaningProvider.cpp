@@ -2,11 +2,12 @@
 
 #include "KobalinSettings.h"
 #include "core/Log.h"
+#include "core/WebApiRequest.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
 #include "session/SessionHeader.h"
-#include "vocab/WebVocabRequest.h"
+#include "vocab/WebVocabRecords.h"
 
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -31,9 +32,9 @@ QString outcomeName(SaveOrDeleteOutcome::Kind kind) {
 }
 } // namespace
 
-VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase, QObject* parent)
+VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl, QObject* parent)
     : QObject(parent), m_preferences(preferences),
-      m_base(webApiBase.isNull() ? WebVocabRequest::defaultBase() : std::move(webApiBase)) {}
+      m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)) {}
 
 VocabMeaningProvider* VocabMeaningProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -49,20 +50,20 @@ QCoro::Task<QJsonValue> VocabMeaningProvider::preference(const char* key) {
     co_return QJsonValue(*value);
 }
 
-QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString webApiBase, QString word) {
-    co_return co_await WebVocabRequest::postForRecords<VocabMeaningModel>(
-        std::move(webApiBase), u"/api/app/get-meaning"_s, OrderedJson().add(u"word"_s, word));
+QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString webApiBaseUrl, QString word) {
+    co_return co_await WebVocabRecords::postForRecords<VocabMeaningModel>(
+        std::move(webApiBaseUrl), u"/api/app/get-meaning"_s, OrderedJson().add(u"word"_s, word));
 }
 
 QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString word) {
-    return getMeaning(m_base, std::move(word));
+    return getMeaning(m_webApiBaseUrl, std::move(word));
 }
 
 QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     const QJsonValue id = co_await preference(prefkey::userId);
-    const WebRecords answer = co_await WebVocabRequest::post(m_base, u"/api/app/saveword/get-saveword"_s,
-                                                             OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
-                                                             co_await sessionHeaders(m_preferences));
+    const WebRecords answer = co_await WebApiRequest::post(m_webApiBaseUrl, u"/api/app/saveword/get-saveword"_s,
+                                                           OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
+                                                           co_await sessionHeaders(m_preferences));
     // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
     const QList<VocabList> kept = m_savedWords;
     if (!answer.ok())
@@ -72,9 +73,9 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     for (qsizetype i = 0; i < answer.records.size(); ++i) {
         QString failure;
         std::optional<VocabList> saved =
-            WebVocabRequest::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
+            WebVocabRecords::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
         if (!saved) {
-            WebVocabRequest::logFailure(failure);
+            WebApiRequest::logFailure(failure);
             break;
         }
         m_savedWords.append(*std::move(saved));
@@ -85,19 +86,19 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
 
 QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields,
                                                                      RequestOwner owner) {
-    const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields),
-                                                             co_await sessionHeaders(m_preferences), std::move(owner));
+    const WebRecords answer = co_await WebApiRequest::post(m_webApiBaseUrl, std::move(path), std::move(fields),
+                                                           co_await sessionHeaders(m_preferences), std::move(owner));
     VocabSaveWordResult result;
     result.failure = answer.failure;
     if (!answer.ok())
         co_return result;
-    if (auto statuses = WebVocabRequest::readEach<VocabSaveWordStatus>(answer.records, &result.failure))
+    if (auto statuses = WebVocabRecords::readEach<VocabSaveWordStatus>(answer.records, &result.failure))
         result.statuses = *std::move(statuses);
     else
-        WebVocabRequest::logFailure(result.failure);
+        WebApiRequest::logFailure(result.failure);
     if (result.statuses.isEmpty() && result.failure.isEmpty()) {
         result.failure = u"the answer carried no status"_s;
-        WebVocabRequest::logFailure(result.failure);
+        WebApiRequest::logFailure(result.failure);
     }
     co_return result;
 }
@@ -152,7 +153,7 @@ QString VocabMeaningProvider::webTranslatorLink(const QString& word) {
 
 QCoro::Task<QString> VocabMeaningProvider::savedWordsPageLink() {
     const QJsonValue id = co_await preference(prefkey::userId);
-    co_return m_base + u"/saveword/"_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString(u"null"_s)));
+    co_return m_webApiBaseUrl + u"/saveword/"_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString(u"null"_s)));
 }
 
 QString VocabMeaningProvider::vocabChatUrl() {

@@ -49,14 +49,14 @@ class VocabMeaningProvider : public QObject {
     Q_PROPERTY(QStringList savedWords READ savedWordTexts NOTIFY savedWordsChanged)
 
 public:
-    explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase = QString(),
+    explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl = QString(),
                                   QObject* parent = nullptr);
     static VocabMeaningProvider* create(QQmlEngine* engine, QJSEngine*);
 
-    void setWebApiBase(const QString& base) { m_base = base; }
+    void setWebApiBaseUrl(const QString& base) { m_webApiBaseUrl = base; }
 
     // The dictionary entries of `word`, in answer order. Body {"request": {"word": word}}.
-    static QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString webApiBase, QString word);
+    static QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString webApiBaseUrl, QString word);
     QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString word);
     // Refills savedWords. Body {"request": {"id": id as text, "null" when absent}}.
     QCoro::Task<QList<VocabList>> getSaveWord();
@@ -110,7 +110,7 @@ private:
     void setBusy(bool busy);
 
     PreferenceStore* m_preferences;
-    QString m_base;
+    QString m_webApiBaseUrl;
     bool m_isBusy = false;
     QList<VocabList> m_savedWords;
 };

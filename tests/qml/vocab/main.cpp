@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE QString session(const QString& userId) const { return m_service.signIn(userId); }
     Q_INVOKABLE void holdWebRequests(bool hold) const {
         singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
-            ->setWebApiBase(m_service.baseUrl() + (hold ? QStringLiteral("/held") : QString()));
+            ->setWebApiBaseUrl(m_service.baseUrl() + (hold ? QStringLiteral("/held") : QString()));
     }
     Q_INVOKABLE int requests(const QString& path) const {
         const QStringList lines = m_service.requestLines();
@@ -62,9 +62,9 @@ public slots:
         import.setData("import Kobalin\nimport QtQml\nQtObject {}", QUrl());
         std::unique_ptr<QObject> probe(import.create());
         const QString base = m_service.baseUrl();
-        singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBase(base);
-        singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBase(base);
-        singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBase(base);
+        singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBaseUrl(base);
+        singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBaseUrl(base);
+        singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBaseUrl(base);
         engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_sessions);
     }
 
