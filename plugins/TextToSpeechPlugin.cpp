@@ -56,7 +56,7 @@ void TextToSpeechPlugin::setLanguage(const QString& bcp47) {
 }
 
 void TextToSpeechPlugin::setRate(double rate) {
-    engine().setRate(std::clamp(rate, -1.0, 1.0));
+    engine().setRate(std::clamp((rate - 0.5) * 2.0, -1.0, 1.0));
 }
 
 void TextToSpeechPlugin::speak(const QString& text) {

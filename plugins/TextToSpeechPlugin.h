@@ -23,7 +23,8 @@ public:
     // clamped to that range.
     void setPitch(double pitch) override;
     void setLanguage(const QString& bcp47) override;
-    void setRate(double rate) override; // clamped to -1.0 … 1.0
+    // The 0.0 … 1.0 rate maps linearly onto the engine's -1.0 … 1.0 (0.5 → 0, 0.55 → 0.1), clamped to that range.
+    void setRate(double rate) override;
     void speak(const QString& text) override;
     void stop() override;
 

@@ -8,10 +8,6 @@ ServerVariable ServerVariable::fromSettings() {
     return ServerVariable{QString::fromUtf8(settings::mainBaseUrl)};
 }
 
-QUrl webApiUrl(const QString& path) {
-    return QUrl(QString::fromUtf8(settings::webApiBaseUrl) + path);
-}
-
 QUrl pairingSocketUrl(const QString& mainBaseUrl) {
     QUrl url(mainBaseUrl);
     const QString scheme = url.scheme().toLower();

@@ -14,9 +14,6 @@ struct ServerVariable {
     QUrl endpoint(const QString& path) const { return QUrl(mainBaseUrl + path); }
 };
 
-// An address under the web interface's base, e.g. webApiUrl("/api/app/get-vocab").
-QUrl webApiUrl(const QString& path);
-
 // The pairing socket: the main service's address with https replaced by wss (http by ws, which only the
 // loopback reference service uses). Any other scheme gives an invalid address.
 QUrl pairingSocketUrl(const QString& mainBaseUrl);

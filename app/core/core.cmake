@@ -9,6 +9,7 @@ target_sources(KobalinCore PRIVATE
 set(APP_CORE_SOURCES
   core/ServiceClient.h core/ServiceClient.cpp
   core/ServerVariable.h core/ServerVariable.cpp
+  core/WebApiRequest.h core/WebApiRequest.cpp
   core/LinkOpener.h core/LinkOpener.cpp
   core/MediaLinks.h core/MediaLinks.cpp
 )

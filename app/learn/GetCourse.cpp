@@ -1,8 +1,7 @@
 #include "learn/GetCourse.h"
 
-#include "KobalinSettings.h"
 #include "core/Log.h"
-#include "core/ServiceClient.h"
+#include "core/WebApiRequest.h"
 #include "learn/CourseRow.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
@@ -29,17 +28,16 @@ const CourseKind courseKinds[] = {
 // Posts to the web interface and reads its JSON list with `read`. Any failure (status, network, shape, an
 // unreadable record) gives an empty list and one web-interface error line.
 template <typename Record>
-QCoro::Task<QList<Record>> postAndRead(QUrl url, OrderedJson fields,
+QCoro::Task<QList<Record>> postAndRead(QString webApiBaseUrl, QString path, OrderedJson fields,
                                        std::optional<QList<Record>> (*read)(const QJsonArray&, QString*)) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields));
-    QString failure = response.failure;
-    if (response.ok) {
-        if (const std::optional<QJsonArray> elements = response.list(&failure)) {
-            if (std::optional<QList<Record>> records = read(*elements, &failure))
-                co_return *std::move(records);
-        }
-    }
-    logLine(QLatin1String(logprefix::webInterface) + failure);
+    const WebRecords answer = co_await WebApiRequest::post(std::move(webApiBaseUrl), std::move(path), std::move(fields),
+                                                           {}, {}, WebApiRequest::ListShape::plainList);
+    if (!answer.ok())
+        co_return QList<Record>();
+    QString failure;
+    if (std::optional<QList<Record>> records = read(answer.records, &failure))
+        co_return *std::move(records);
+    WebApiRequest::logFailure(failure);
     co_return QList<Record>();
 }
 
@@ -62,10 +60,6 @@ GetCourse* GetCourse::create(QQmlEngine* engine, QJSEngine*) {
     return new GetCourse(registry ? registry->find<PreferenceStore>() : nullptr);
 }
 
-QString GetCourse::defaultWebApiBaseUrl() {
-    return QString::fromUtf8(settings::webApiBaseUrl);
-}
-
 void GetCourse::setWebApiBaseUrl(const QString& base) {
     if (base == m_webApiBaseUrl)
         return;
@@ -85,7 +79,7 @@ QCoro::Task<QList<CourseModel>> GetCourse::getCourse(QString screenTitle) {
     const std::optional<QString> course = courseValue(screenTitle);
     if (!course)
         co_return {};
-    co_return co_await postAndRead<CourseModel>(QUrl(m_webApiBaseUrl + QStringLiteral("/api/app/course")),
+    co_return co_await postAndRead<CourseModel>(m_webApiBaseUrl, QStringLiteral("/api/app/course"),
                                                 OrderedJson().add(QStringLiteral("course"), *course),
                                                 &readCourseResponse);
 }
@@ -95,7 +89,7 @@ QCoro::Task<QList<VdoCourseModel>> GetCourse::vdoApiCall(QString vdoName, QStrin
     if (m_preferences)
         userId = co_await m_preferences->read(QString::fromLatin1(prefkey::userId));
     const QJsonValue id = userId ? QJsonValue(*userId) : QJsonValue(QJsonValue::Null);
-    co_return co_await postAndRead<VdoCourseModel>(QUrl(m_webApiBaseUrl + QStringLiteral("/api/app/course-vdo")),
+    co_return co_await postAndRead<VdoCourseModel>(m_webApiBaseUrl, QStringLiteral("/api/app/course-vdo"),
                                                    OrderedJson()
                                                        .add(QStringLiteral("id"), id)
                                                        .add(QStringLiteral("vdoName"), vdoName)

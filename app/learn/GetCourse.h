@@ -4,8 +4,10 @@
 #include "learn/CourseModel.h"
 #include "learn/VdoCourseModel.h"
 
+#include "core/WebApiRequest.h"
 #include <QCoroQmlTask>
 #include <QCoroTask>
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,7 +33,6 @@ public:
     explicit GetCourse(PreferenceStore* preferences, QString webApiBaseUrl = defaultWebApiBaseUrl(),
                        QObject* parent = nullptr);
     static GetCourse* create(QQmlEngine* engine, QJSEngine*);
-    static QString defaultWebApiBaseUrl();
     QString webApiBaseUrl() const { return m_webApiBaseUrl; }
     void setWebApiBaseUrl(const QString& base);
 

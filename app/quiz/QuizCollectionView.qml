@@ -16,14 +16,12 @@ HomeCollectionView {
 
     function openPart(partTitle) {
         QuizActions.choosePart(partTitle);
-        const loading = CheckUserService.showLoading(parts);
-        CheckUserService.getUserId(parts).then(check => {
-            const next = check.allowed ? () => Navigation.push(quizTitleList, { partTitle: partTitle })
-                                       : () => CheckUserService.showLoginDialog(parts, check.reason);
-            if (loading)
-                QuizDialogs.closeThen(loading, next);
+        // Leaving the loading dialog (Escape or "ยกเลิก") cancels the check and opens nothing.
+        CheckUserService.showLoading(parts).waitFor(owner => CheckUserService.getUserId(owner), check => {
+            if (check.allowed)
+                Navigation.push(quizTitleList, { partTitle: partTitle });
             else
-                next();
+                CheckUserService.showLoginDialog(parts, check.reason);
         });
     }
 

@@ -14,12 +14,8 @@ Page {
     property var titles: FavAnswerProvider.selectedQuestionTitles()
 
     function openQuestion(title) {
-        const loading = CheckUserService.showLoading(page);
-        const lifetime = page.lifetime;
-        FavAnswerProvider.openQuestion(page.part, title).then(question => {
-            loading.close();
-            if (!lifetime.alive)
-                return;
+        // Leaving the loading dialog (Escape or "ยกเลิก") drops the question; the dialog goes with this page.
+        CheckUserService.showLoading(page).waitFor(() => FavAnswerProvider.openQuestion(page.part, title), question => {
             if (question === undefined) {
                 Snack.show(page, "เปิดคำตอบที่บันทึกไว้ไม่สำเร็จ");
                 return;
@@ -33,8 +29,6 @@ Page {
             });
         });
     }
-    readonly property var lifetime: ({ alive: true })
-    Component.onDestruction: lifetime.alive = false
 
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar { title: FavAnswerProvider.selectedDisplayTitle }

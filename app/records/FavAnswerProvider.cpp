@@ -1,7 +1,6 @@
 #include "records/FavAnswerProvider.h"
 
 #include "content/QuestionsForQml.h"
-#include "core/Log.h"
 #include "core/OrderedJson.h"
 #include "core/ServiceClient.h"
 #include "platform/PluginRegistry.h"
@@ -34,7 +33,7 @@ QCoro::Task<QList<FavAnswerModel>> FavAnswerProvider::getAllFavAnswers(QString p
     if (response.ok)
         list = response.list(&failure);
     if (!list) {
-        logLine(QLatin1String(logprefix::mainService) + failure);
+        savedanswers::logFailure(failure);
         co_return {};
     }
     QList<FavAnswerModel> groups;
@@ -46,7 +45,7 @@ QCoro::Task<QList<FavAnswerModel>> FavAnswerProvider::getAllFavAnswers(QString p
         if (group)
             groups.append(*std::move(group));
         else
-            logLine(QLatin1String(logprefix::mainService) + cause);
+            savedanswers::logFailure(cause);
     }
     setFavAnswers(groups);
     co_return groups;

@@ -14,20 +14,15 @@ ListView {
 
     function openPart(part) {
         TestAndQuizProvider.chooseSavedAnswerPart(part);
-        const loading = CheckUserService.showLoading(list);
-        const lifetime = list.lifetime;
-        CheckUserService.getUserId().then(check => {
-            loading.close();
-            if (!lifetime.alive)
-                return;
+        // Leaving the loading dialog (Escape or "ยกเลิก") cancels the check and opens nothing; the dialog goes with
+        // this list.
+        CheckUserService.showLoading(list).waitFor(owner => CheckUserService.getUserId(owner), check => {
             if (check.allowed)
                 Navigation.push(answerList, { part: part });
             else
                 CheckUserService.showLoginDialog(list, check.reason);
         });
     }
-    readonly property var lifetime: ({ alive: true })
-    Component.onDestruction: lifetime.alive = false
 
     model: parts
     clip: true

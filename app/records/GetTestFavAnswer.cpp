@@ -1,6 +1,5 @@
 #include "records/GetTestFavAnswer.h"
 
-#include "core/Log.h"
 #include "core/ServiceClient.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
@@ -33,7 +32,7 @@ QCoro::Task<QString> GetTestFavAnswer::getTestFavAnswer(QString part, QString qu
     const ServiceResponse response = co_await ServiceClient::post(m_server.endpoint(savedanswers::path("get")), fields,
                                                                   {}, co_await sessionHeaders(m_preferences));
     if (!savedanswers::answered(response)) {
-        logLine(QLatin1String(logprefix::mainService) + response.failure);
+        savedanswers::logFailure(response.failure);
         co_return QStringLiteral("fail");
     }
     co_return savedanswers::jsonText(response.text).value_or(response.text);
@@ -60,7 +59,7 @@ QCoro::Task<QString> GetTestFavAnswer::postForJsonText(QString path, OrderedJson
             co_return *text;
         failure = QStringLiteral("expected a JSON text, got: ") + response.text.left(200);
     }
-    logLine(QLatin1String(logprefix::mainService) + failure);
+    savedanswers::logFailure(failure);
     co_return QStringLiteral("fail");
 }
 

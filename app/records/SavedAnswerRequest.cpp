@@ -1,5 +1,6 @@
 #include "records/SavedAnswerRequest.h"
 
+#include "core/Log.h"
 #include "core/OrderedJson.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
@@ -26,6 +27,10 @@ std::optional<QString> jsonText(const QString& body) {
     if (!value || !value->isString())
         return std::nullopt;
     return value->toString();
+}
+
+void logFailure(const QString& failure) {
+    logLine(failure);
 }
 
 } // namespace kobalin::savedanswers

@@ -1,5 +1,5 @@
 // What the saved-answer requests share: their address, the user as they send it, and reading an answer that is a
-// JSON text (such as "success"), which the request conventions alone do not parse.
+// JSON text (such as "success"), which the request conventions alone do not parse, and their log line.
 #pragma once
 
 #include "core/ServiceClient.h"
@@ -23,6 +23,8 @@ QCoro::Task<QString> userIdText(PreferenceStore* preferences);
 bool answered(const ServiceResponse& response);
 // The value of a body that is one JSON text; nothing for any other body.
 std::optional<QString> jsonText(const QString& body);
+// Logs a failure of a saved-answer request: the failure's text alone, as its one line.
+void logFailure(const QString& failure);
 
 } // namespace savedanswers
 

@@ -48,8 +48,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask showLoginDialog(QQuickItem* context, const QString& reason);
     // The access-denied dialog for `reason`; the task completes when the dialog has closed.
     Q_INVOKABLE QCoro::QmlTask showAccessDenyDialog(QQuickItem* context, const QString& reason);
-    // The modal "Loading" dialog, which the learner cannot dismiss. The caller closes it with close() on the
-    // returned dialog when its work ends.
+    // The modal "Loading" dialog (LoadingDialog): the caller runs its work with waitFor() on the returned dialog,
+    // or closes it with close() when its work ends. The learner can leave it with Escape or "ยกเลิก".
     Q_INVOKABLE QObject* showLoading(QQuickItem* context);
 
 private:

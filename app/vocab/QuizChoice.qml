@@ -28,8 +28,7 @@ PressableButton {
         if (VocabQuizProvider.select(index))
             return;
         if (VocabQuizProvider.isSubmitted) {
-            VocabMeaningProvider.open(word, false);
-            Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"));
+            Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"), { word: word });
         }
     }
 

@@ -39,8 +39,7 @@ Page {
             onPdfRequested: VocabMeaningProvider.fetchSavedWordsPageLink().then(link => LinkOpener.open(link))
             onQuizRequested: {
                 VocabQuizProvider.appendToPool(savedWords.result);
-                VocabMeaningProvider.isSavedWord = true;
-                Navigation.push(Qt.resolvedUrl("VocabQuizScreen.qml"));
+                Navigation.push(Qt.resolvedUrl("VocabQuizScreen.qml"), { fromSavedWords: true });
             }
         }
     }

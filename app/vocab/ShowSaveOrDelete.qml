@@ -5,12 +5,15 @@ import Kobalin
 
 // The save button, or the delete button when the word was opened from the saved words, with the dialogs of the
 // action: without a signed-in learner "กรุณาลอคอินเข้าสู่ระบบก่อนบันทึก" and nothing is sent; otherwise a
-// progress dialog while the request runs, then "สำเร็จ" or the failure dialog with its reason and a chat link.
+// progress dialog while the request runs (Escape or "ยกเลิก" there cancels it), then "สำเร็จ" or the failure
+// dialog with its reason and a chat link.
+// After a delete, "สำเร็จ" opens first and the saved words are fetched again behind it.
 Item {
     id: control
 
-    // Taken once when the screen opens, like the word.
-    property bool deleting: VocabMeaningProvider.isSavedWord
+    // The word of the meaning screen, and whether that screen was opened from the saved words (delete).
+    required property string word
+    property bool deleting: false
     // A plain object, still readable from a task's callback after this item has been destroyed.
     readonly property var lifetime: ({ alive: true })
     // This button's save or delete is under way.
@@ -21,8 +24,10 @@ Item {
             return;
         control.running = true;
         const lifetime = control.lifetime;
-        VocabMeaningProvider.saveOrDeleteWord().then(result => {
-            if (!lifetime.alive)
+        const wait = progress.startWait();
+        VocabMeaningProvider.saveOrDeleteWord(control.word, control.deleting, wait.owner).then(result => {
+            // Left with Escape or "ยกเลิก": the request was cancelled and nothing follows from it.
+            if (!lifetime.alive || !progress.endWait(wait))
                 return;
             control.running = false;
             progress.close();
@@ -30,6 +35,9 @@ Item {
                 notSignedIn.open();
             } else if (result.outcome === "success") {
                 success.open();
+                // Behind "สำเร็จ": the saved words' screen fetches its list again, once.
+                if (control.deleting)
+                    VocabMeaningProvider.notifyListeners();
             } else {
                 failure.status = result.status;
                 failure.open();
@@ -39,7 +47,6 @@ Item {
 
     implicitWidth: 70
     implicitHeight: 70
-    Component.onCompleted: deleting = VocabMeaningProvider.isSavedWord
     Component.onDestruction: lifetime.alive = false
 
     Connections {
@@ -102,6 +109,10 @@ Item {
         objectName: "saveProgressDialog"
         parent: Overlay.overlay
         title: control.deleting ? "ลบคำศัพท์" : "บันทึกคำศัพท์"
+        onCancelled: {
+            control.running = false;
+            control.takeKeyboardBack();
+        }
     }
 
     PromptDialog {
@@ -123,15 +134,11 @@ Item {
 
                 text: "ปิด"
                 Keys.onEscapePressed: clicked()
+                // A deleted word's meaning screen closes too, back to the saved words.
                 onClicked: {
-                    const lifetime = control.lifetime;
-                    VocabMeaningProvider.closeSuccessDialog().then(closeScreen => {
-                        if (!lifetime.alive)
-                            return;
-                        success.close();
-                        if (closeScreen)
-                            Navigation.back();
-                    });
+                    success.close();
+                    if (control.deleting)
+                        Navigation.back();
                 }
             }
         }

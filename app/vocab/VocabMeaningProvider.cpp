@@ -2,11 +2,12 @@
 
 #include "KobalinSettings.h"
 #include "core/Log.h"
+#include "core/WebApiRequest.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
 #include "session/SessionHeader.h"
-#include "vocab/WebVocabRequest.h"
+#include "vocab/WebVocabRecords.h"
 
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -31,9 +32,9 @@ QString outcomeName(SaveOrDeleteOutcome::Kind kind) {
 }
 } // namespace
 
-VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase, QObject* parent)
+VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl, QObject* parent)
     : QObject(parent), m_preferences(preferences),
-      m_base(webApiBase.isNull() ? WebVocabRequest::defaultBase() : std::move(webApiBase)) {}
+      m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)) {}
 
 VocabMeaningProvider* VocabMeaningProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -49,20 +50,20 @@ QCoro::Task<QJsonValue> VocabMeaningProvider::preference(const char* key) {
     co_return QJsonValue(*value);
 }
 
-QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString webApiBase, QString word) {
-    co_return co_await WebVocabRequest::postForRecords<VocabMeaningModel>(
-        std::move(webApiBase), u"/api/app/get-meaning"_s, OrderedJson().add(u"word"_s, word));
+QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString webApiBaseUrl, QString word) {
+    co_return co_await WebVocabRecords::postForRecords<VocabMeaningModel>(
+        std::move(webApiBaseUrl), u"/api/app/get-meaning"_s, OrderedJson().add(u"word"_s, word));
 }
 
 QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString word) {
-    return getMeaning(m_base, std::move(word));
+    return getMeaning(m_webApiBaseUrl, std::move(word));
 }
 
 QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     const QJsonValue id = co_await preference(prefkey::userId);
-    const WebRecords answer = co_await WebVocabRequest::post(m_base, u"/api/app/saveword/get-saveword"_s,
-                                                             OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
-                                                             co_await sessionHeaders(m_preferences));
+    const WebRecords answer = co_await WebApiRequest::post(m_webApiBaseUrl, u"/api/app/saveword/get-saveword"_s,
+                                                           OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
+                                                           co_await sessionHeaders(m_preferences));
     // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
     const QList<VocabList> kept = m_savedWords;
     if (!answer.ok())
@@ -72,9 +73,9 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     for (qsizetype i = 0; i < answer.records.size(); ++i) {
         QString failure;
         std::optional<VocabList> saved =
-            WebVocabRequest::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
+            WebVocabRecords::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
         if (!saved) {
-            WebVocabRequest::logFailure(failure);
+            WebApiRequest::logFailure(failure);
             break;
         }
         m_savedWords.append(*std::move(saved));
@@ -83,41 +84,42 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
     co_return QList<VocabList>(m_savedWords);
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields) {
-    const WebRecords answer = co_await WebVocabRequest::post(m_base, std::move(path), std::move(fields),
-                                                             co_await sessionHeaders(m_preferences));
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields,
+                                                                     RequestOwner owner) {
+    const WebRecords answer = co_await WebApiRequest::post(m_webApiBaseUrl, std::move(path), std::move(fields),
+                                                           co_await sessionHeaders(m_preferences), std::move(owner));
     VocabSaveWordResult result;
     result.failure = answer.failure;
     if (!answer.ok())
         co_return result;
-    if (auto statuses = WebVocabRequest::readEach<VocabSaveWordStatus>(answer.records, &result.failure))
+    if (auto statuses = WebVocabRecords::readEach<VocabSaveWordStatus>(answer.records, &result.failure))
         result.statuses = *std::move(statuses);
     else
-        WebVocabRequest::logFailure(result.failure);
+        WebApiRequest::logFailure(result.failure);
     if (result.statuses.isEmpty() && result.failure.isEmpty()) {
         result.failure = u"the answer carried no status"_s;
-        WebVocabRequest::logFailure(result.failure);
+        WebApiRequest::logFailure(result.failure);
     }
     co_return result;
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::saveWordCall() {
-    const QString word = m_word;
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::saveWordCall(QString word, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
     const QJsonValue displayName = co_await preference(prefkey::userName);
     const QJsonValue picture = co_await preference(prefkey::userImage);
-    co_return co_await postForStatus(u"/api/app/word/save"_s, OrderedJson()
-                                                                  .add(u"word"_s, word)
-                                                                  .add(u"id"_s, id)
-                                                                  .add(u"displayName"_s, displayName)
-                                                                  .add(u"picture"_s, picture));
+    co_return co_await postForStatus(u"/api/app/word/save"_s,
+                                     OrderedJson()
+                                         .add(u"word"_s, word)
+                                         .add(u"id"_s, id)
+                                         .add(u"displayName"_s, displayName)
+                                         .add(u"picture"_s, picture),
+                                     std::move(owner));
 }
 
-QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall() {
-    const QString word = m_word;
+QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall(QString word, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
-    const VocabSaveWordResult result =
-        co_await postForStatus(u"/api/app/word/delete"_s, OrderedJson().add(u"word"_s, word).add(u"id"_s, id));
+    const VocabSaveWordResult result = co_await postForStatus(
+        u"/api/app/word/delete"_s, OrderedJson().add(u"word"_s, word).add(u"id"_s, id), std::move(owner));
     QStringList statuses;
     for (const VocabSaveWordStatus& status : result.statuses)
         statuses << status.status;
@@ -125,34 +127,23 @@ QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::deleteWordCall() {
     co_return result;
 }
 
-QCoro::Task<SaveOrDeleteOutcome> VocabMeaningProvider::saveOrDelete(std::function<void()> sending) {
+QCoro::Task<SaveOrDeleteOutcome> VocabMeaningProvider::saveOrDelete(QString word, bool deleting,
+                                                                    std::function<void()> sending, RequestOwner owner) {
     const QJsonValue id = co_await preference(prefkey::userId);
     if (id.isNull())
         co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::notSignedIn, QString()};
     if (sending)
         sending();
     setBusy(true);
-    const bool deleting = m_isSavedWord;
     VocabSaveWordResult result;
     if (deleting)
-        result = co_await deleteWordCall();
+        result = co_await deleteWordCall(std::move(word), std::move(owner));
     else
-        result = co_await saveWordCall();
-    if (deleting && result.succeeded()) {
-        co_await getSaveWord();
-        notifyListeners();
-    }
+        result = co_await saveWordCall(std::move(word), std::move(owner));
     setBusy(false);
     if (!result.succeeded())
         co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::failure, result.shownStatus()};
     co_return SaveOrDeleteOutcome{SaveOrDeleteOutcome::Kind::success, result.shownStatus()};
-}
-
-QCoro::Task<bool> VocabMeaningProvider::closeSuccess() {
-    if (!m_isSavedWord)
-        co_return false;
-    co_await getSaveWord();
-    co_return true;
 }
 
 QString VocabMeaningProvider::webTranslatorLink(const QString& word) {
@@ -162,7 +153,7 @@ QString VocabMeaningProvider::webTranslatorLink(const QString& word) {
 
 QCoro::Task<QString> VocabMeaningProvider::savedWordsPageLink() {
     const QJsonValue id = co_await preference(prefkey::userId);
-    co_return m_base + u"/saveword/"_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString(u"null"_s)));
+    co_return m_webApiBaseUrl + u"/saveword/"_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString(u"null"_s)));
 }
 
 QString VocabMeaningProvider::vocabChatUrl() {
@@ -181,47 +172,25 @@ QCoro::QmlTask VocabMeaningProvider::fetchSavedWords() {
     }(this);
 }
 
-QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord() {
-    return [](VocabMeaningProvider* self) -> QCoro::Task<QVariantMap> {
-        const SaveOrDeleteOutcome outcome = co_await self->saveOrDelete([self] { emit self->saveOrDeleteSending(); });
+QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord(const QString& word, bool deleting, QObject* owner) {
+    return [](VocabMeaningProvider* self, QString shown, bool fromSavedWords,
+              RequestOwner requestOwner) -> QCoro::Task<QVariantMap> {
+        const SaveOrDeleteOutcome outcome = co_await self->saveOrDelete(
+            std::move(shown), fromSavedWords, [self] { emit self->saveOrDeleteSending(); }, std::move(requestOwner));
         co_return QVariantMap{{u"outcome"_s, outcomeName(outcome.kind)}, {u"status"_s, outcome.status}};
-    }(this);
-}
-
-QCoro::QmlTask VocabMeaningProvider::closeSuccessDialog() {
-    return closeSuccess();
+    }(this, word, deleting, RequestOwner(owner));
 }
 
 QCoro::QmlTask VocabMeaningProvider::fetchSavedWordsPageLink() {
     return savedWordsPageLink();
 }
 
-void VocabMeaningProvider::open(const QString& word, bool fromSavedWords) {
-    setWord(word);
-    setIsSavedWord(fromSavedWords);
-}
-
-void VocabMeaningProvider::openFromPassage(const QString& word) {
+void VocabMeaningProvider::logPassageClick() {
     logLine(u"click"_s);
-    open(word, false);
 }
 
 void VocabMeaningProvider::notifyListeners() {
     emit changed();
-}
-
-void VocabMeaningProvider::setWord(const QString& word) {
-    if (m_word == word)
-        return;
-    m_word = word;
-    emit wordChanged();
-}
-
-void VocabMeaningProvider::setIsSavedWord(bool saved) {
-    if (m_isSavedWord == saved)
-        return;
-    m_isSavedWord = saved;
-    emit isSavedWordChanged();
 }
 
 void VocabMeaningProvider::setBusy(bool busy) {

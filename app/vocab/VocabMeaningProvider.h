@@ -1,15 +1,16 @@
-// Application-wide store of the word being looked up, whether it was opened from the saved words, and the saved
-// words; it carries the meaning, saved-word, save and delete requests of the web interface and the rules of the
-// meaning screen's buttons.
+// Application-wide store of the saved words; it carries the meaning, saved-word, save and delete requests of the
+// web interface and the rules of the meaning screen's buttons. The word a screen shows, and whether it was opened
+// from the saved words, are that screen's own properties, passed to each operation.
 //
 // Requests read "userId" (and for a save "userName" and "userImage") when they are sent; the saved-word, save and
 // delete requests carry the session header (SessionHeader.h). A failure never escapes:
 // it is logged as "webApiError " + cause and yields an empty list (getSaveWord: savedWords as it stands, emptied
 // and partly refilled when an entry did not read), or a save/delete result carrying the failure's text.
-// Only notifyListeners() and a successful delete announce a change (changed()).
+// Only notifyListeners() announces a change (changed()); the delete button calls it after a successful delete.
 #pragma once
 
 #include "core/OrderedJson.h"
+#include "core/ServiceClient.h"
 #include "vocab/VocabList.h"
 #include "vocab/VocabMeaningModel.h"
 #include "vocab/VocabSaveWordStatus.h"
@@ -42,40 +43,35 @@ class VocabMeaningProvider : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    // The word the meaning screen shows; every opener sets it first.
-    Q_PROPERTY(QString word READ word WRITE setWord NOTIFY wordChanged)
-    // Opened from the saved words: the meaning screen offers delete instead of save.
-    Q_PROPERTY(bool isSavedWord READ isSavedWord WRITE setIsSavedWord NOTIFY isSavedWordChanged)
     // A save or delete is under way.
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     // The saved words as last fetched, in server order.
     Q_PROPERTY(QStringList savedWords READ savedWordTexts NOTIFY savedWordsChanged)
 
 public:
-    explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBase = QString(),
+    explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl = QString(),
                                   QObject* parent = nullptr);
     static VocabMeaningProvider* create(QQmlEngine* engine, QJSEngine*);
 
-    void setWebApiBase(const QString& base) { m_base = base; }
+    void setWebApiBaseUrl(const QString& base) { m_webApiBaseUrl = base; }
 
     // The dictionary entries of `word`, in answer order. Body {"request": {"word": word}}.
-    static QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString webApiBase, QString word);
+    static QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString webApiBaseUrl, QString word);
     QCoro::Task<QList<VocabMeaningModel>> getMeaning(QString word);
     // Refills savedWords. Body {"request": {"id": id as text, "null" when absent}}.
     QCoro::Task<QList<VocabList>> getSaveWord();
     // Saves `word`. Body members in order: word, id, displayName, picture (absent preferences as null).
-    QCoro::Task<VocabSaveWordResult> saveWordCall();
+    QCoro::Task<VocabSaveWordResult> saveWordCall(QString word, RequestOwner owner = {});
     // Deletes `word` from the saved words. Body: word, id. The answer is also logged.
-    QCoro::Task<VocabSaveWordResult> deleteWordCall();
+    QCoro::Task<VocabSaveWordResult> deleteWordCall(QString word, RequestOwner owner = {});
 
     // The action of the save or delete button. Without a stored "userId" nothing is sent (notSignedIn).
     // Otherwise `sending` is called (the progress dialog opens), isBusy is set for the request, and the word is
-    // deleted when isSavedWord, else saved; after a successful delete the saved words are fetched again and a
-    // change is announced.
-    QCoro::Task<SaveOrDeleteOutcome> saveOrDelete(std::function<void()> sending);
-    // "ปิด" on the success dialog: when the word was opened from the saved words, fetches them again and answers
-    // true (the meaning screen closes too); otherwise answers false.
-    QCoro::Task<bool> closeSuccess();
+    // deleted when `deleting` (the word was opened from the saved words), else saved. Nothing else is sent: after a
+    // delete the button shows "สำเร็จ" first and then announces the change, so that the saved words are fetched once,
+    // behind the dialog. The request ends when `owner` goes (the learner left the progress dialog).
+    QCoro::Task<SaveOrDeleteOutcome> saveOrDelete(QString word, bool deleting, std::function<void()> sending,
+                                                  RequestOwner owner = {});
 
     // The web translator page of `word`, English to Thai; the word is percent-encoded as a query value.
     Q_INVOKABLE static QString webTranslatorLink(const QString& word);
@@ -85,24 +81,17 @@ public:
 
     // QML faces. meaning: [{entry, ipa, pos, pronunciation, synonym, translation, example}]; fetchSavedWords:
     // the words; saveOrDeleteWord: {"outcome": "notSignedIn" | "success" | "failure", "status": text}, with
-    // saveOrDeleteSending() emitted before the request goes out; the others their value.
+    // saveOrDeleteSending() emitted before the request goes out, which belongs to `owner`; the others their value.
     Q_INVOKABLE QCoro::QmlTask meaning(const QString& word);
     Q_INVOKABLE QCoro::QmlTask fetchSavedWords();
-    Q_INVOKABLE QCoro::QmlTask saveOrDeleteWord();
-    Q_INVOKABLE QCoro::QmlTask closeSuccessDialog();
+    Q_INVOKABLE QCoro::QmlTask saveOrDeleteWord(const QString& word, bool deleting, QObject* owner = nullptr);
     Q_INVOKABLE QCoro::QmlTask fetchSavedWordsPageLink();
 
-    // An opener's two steps: the word to show and whether it came from the saved words.
-    Q_INVOKABLE void open(const QString& word, bool fromSavedWords);
-    // A row of a passage's words: the line "click", then the word as one not opened from the saved words.
-    Q_INVOKABLE void openFromPassage(const QString& word);
+    // A row of a passage's words was pressed: the line "click".
+    Q_INVOKABLE static void logPassageClick();
     // Announces a change: emits changed().
     Q_INVOKABLE void notifyListeners();
 
-    QString word() const { return m_word; }
-    void setWord(const QString& word);
-    bool isSavedWord() const { return m_isSavedWord; }
-    void setIsSavedWord(bool saved);
     bool isBusy() const { return m_isBusy; }
     QList<VocabList> savedWords() const { return m_savedWords; }
     QStringList savedWordTexts() const { return wordsOf(m_savedWords); }
@@ -110,8 +99,6 @@ public:
 signals:
     void changed(); // the store announces a change
 
-    void wordChanged();
-    void isSavedWordChanged();
     void isBusyChanged();
     void savedWordsChanged();
     // saveOrDeleteWord found a user and is sending its request: the progress dialog opens.
@@ -119,13 +106,11 @@ signals:
 
 private:
     QCoro::Task<QJsonValue> preference(const char* key);
-    QCoro::Task<VocabSaveWordResult> postForStatus(QString path, OrderedJson fields);
+    QCoro::Task<VocabSaveWordResult> postForStatus(QString path, OrderedJson fields, RequestOwner owner);
     void setBusy(bool busy);
 
     PreferenceStore* m_preferences;
-    QString m_base;
-    QString m_word;
-    bool m_isSavedWord = false;
+    QString m_webApiBaseUrl;
     bool m_isBusy = false;
     QList<VocabList> m_savedWords;
 };

@@ -2,18 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// The meaning of the meaning store's word: its dictionary entries and, at the bottom right, the web translator,
-// save-or-delete and speak buttons. The word is taken once, when the screen opens.
+// The meaning of `word`: its dictionary entries and, at the bottom right, the web translator, save-or-delete and
+// speak buttons. Opened with its word, and whether it came from the saved words:
+// Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"), { word: word, fromSavedWords: true }).
 Page {
     id: page
 
-    property string word: VocabMeaningProvider.word
+    required property string word
+    // Opened from the learner's saved words: the button deletes the word instead of saving it.
+    property bool fromSavedWords: false
 
     objectName: "vocabMeaningScreen"
     background: Rectangle { color: VocabPalette.pageBackground }
     header: ScreenTitleBar { title: page.word }
-    // Keep the word of this screen when an opener further on changes the store.
-    Component.onCompleted: word = VocabMeaningProvider.word
 
     AwaitView {
         id: entries
@@ -40,7 +41,10 @@ Page {
         OpenWebMeaningBtn {
             word: page.word
         }
-        ShowSaveOrDelete {}
+        ShowSaveOrDelete {
+            word: page.word
+            deleting: page.fromSavedWords
+        }
         MeaningSpeakBtn {
             word: page.word
         }

@@ -6,6 +6,9 @@ import Kobalin
 Rectangle {
     id: bar
 
+    // The quiz's words are the learner's saved words.
+    property bool fromSavedWords: false
+
     // The next question was drawn; `failure` is empty when it could be.
     signal nextDrawn(string failure)
 
@@ -30,8 +33,8 @@ Rectangle {
             text: "Meaning"
             glyph: "link"
             onClicked: {
-                VocabMeaningProvider.word = VocabQuizProvider.answerWord;
-                Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"));
+                Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"),
+                                { word: VocabQuizProvider.answerWord, fromSavedWords: bar.fromSavedWords });
             }
         }
         BarButton {

@@ -1,8 +1,9 @@
 #include "vocab/VocabQuizProvider.h"
 
 #include "core/Log.h"
+#include "core/WebApiRequest.h"
 #include "vocab/VocabMeaningProvider.h"
-#include "vocab/WebVocabRequest.h"
+#include "vocab/WebVocabRecords.h"
 
 #include <QVariantMap>
 
@@ -21,8 +22,8 @@ void fisherYatesShuffle(QStringList& words, QRandomGenerator& generator) {
 
 } // namespace
 
-VocabQuizProvider::VocabQuizProvider(QString webApiBase, QObject* parent)
-    : QObject(parent), m_base(webApiBase.isNull() ? WebVocabRequest::defaultBase() : std::move(webApiBase)) {}
+VocabQuizProvider::VocabQuizProvider(QString webApiBaseUrl, QObject* parent)
+    : QObject(parent), m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)) {}
 
 VocabQuizProvider* VocabQuizProvider::create(QQmlEngine*, QJSEngine*) {
     return new VocabQuizProvider();
@@ -108,7 +109,7 @@ QuizWordText VocabQuizProvider::quizWordText(const QString& word, const QList<Vo
 }
 
 QCoro::Task<QuizWordText> VocabQuizProvider::quizWordText(QString word) {
-    const QList<VocabMeaningModel> entries = co_await VocabMeaningProvider::getMeaning(m_base, word);
+    const QList<VocabMeaningModel> entries = co_await VocabMeaningProvider::getMeaning(m_webApiBaseUrl, word);
     co_return quizWordText(word, entries);
 }
 

@@ -43,10 +43,10 @@ public:
     static constexpr int noSelection = 10;
     static constexpr qsizetype choiceCount = 3;
 
-    explicit VocabQuizProvider(QString webApiBase = QString(), QObject* parent = nullptr);
+    explicit VocabQuizProvider(QString webApiBaseUrl = QString(), QObject* parent = nullptr);
     static VocabQuizProvider* create(QQmlEngine* engine, QJSEngine*);
 
-    void setWebApiBase(const QString& base) { m_base = base; }
+    void setWebApiBaseUrl(const QString& base) { m_webApiBaseUrl = base; }
 
     // " Quiz" on a list: its words join the pool, in order, after those already there (repeats included).
     Q_INVOKABLE void appendToPool(const QStringList& words);
@@ -94,7 +94,7 @@ signals:
     void questionChanged();
 
 private:
-    QString m_base;
+    QString m_webApiBaseUrl;
     QStringList m_wordPool;
     QStringList m_choiceWords;
     QString m_answerWord;

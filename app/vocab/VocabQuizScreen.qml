@@ -8,6 +8,8 @@ import Kobalin
 Page {
     id: page
 
+    // The pool came from the learner's saved words: the answer word's meaning offers delete instead of save.
+    property bool fromSavedWords: false
     // Why no question could be drawn; empty when one was.
     property string drawFailure
     // The question is built once one has been drawn, so that nothing is looked up for the words of an earlier one.
@@ -75,6 +77,7 @@ Page {
         visible: page.drawFailure.length === 0 && !VocabQuizProvider.isSubmitted
     }
     VocabQuizAnswerButtonGroup {
+        fromSavedWords: page.fromSavedWords
         anchors.bottom: parent.bottom
         width: parent.width
         visible: page.drawFailure.length === 0 && VocabQuizProvider.isSubmitted

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace kobalin {
 
 QStringList VocabWords::createListOfWord(const QString& text) {
-    static const QRegularExpression lettersOnly(u"^[a-zA-Z]+$"_s);
+    static const QRegularExpression lettersOnly(QRegularExpression::anchoredPattern(u"[a-zA-Z]+"_s));
     static const QSet<QString> stopWords{u"a"_s, u"an"_s, u"the"_s, u"i"_s};
     QStringList words;
     QSet<QString> seen;

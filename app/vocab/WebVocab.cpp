@@ -1,10 +1,11 @@
 #include "vocab/WebVocab.h"
 
 #include "KobalinSettings.h"
+#include "core/WebApiRequest.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "session/PreferenceKeys.h"
-#include "vocab/WebVocabRequest.h"
+#include "vocab/WebVocabRecords.h"
 
 #include <QMetaEnum>
 #include <QQmlEngine>
@@ -18,9 +19,9 @@ namespace {
 constexpr qsizetype longestRefusedUserId = 5;
 } // namespace
 
-WebVocab::WebVocab(PreferenceStore* preferences, QString webApiBase, QObject* parent)
+WebVocab::WebVocab(PreferenceStore* preferences, QString webApiBaseUrl, QObject* parent)
     : QObject(parent), m_preferences(preferences),
-      m_base(webApiBase.isNull() ? WebVocabRequest::defaultBase() : std::move(webApiBase)) {}
+      m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)) {}
 
 WebVocab* WebVocab::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -36,14 +37,15 @@ QCoro::Task<std::optional<QString>> WebVocab::userId() {
 QCoro::Task<QList<VocabTitleModel>> WebVocab::readVocabTitles(QString path) {
     const std::optional<QString> id = co_await userId();
     const QJsonValue userID = id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
-    co_return co_await WebVocabRequest::postForRecords<VocabTitleModel>(
-        m_base, path, OrderedJson().add(u"request"_s, OrderedJson().add(u"userID"_s, userID)));
+    co_return co_await WebVocabRecords::postForRecords<VocabTitleModel>(
+        m_webApiBaseUrl, path, OrderedJson().add(u"request"_s, OrderedJson().add(u"userID"_s, userID)));
 }
 
 QCoro::Task<QList<VocabList>> WebVocab::readVocabList(QString name) {
     const std::optional<QString> id = co_await userId();
-    co_return co_await WebVocabRequest::postForRecords<VocabList>(
-        m_base, u"/api/app/get-vocab"_s, OrderedJson().add(u"id"_s, id.value_or(u"null"_s)).add(u"name"_s, name));
+    co_return co_await WebVocabRecords::postForRecords<VocabList>(
+        m_webApiBaseUrl, u"/api/app/get-vocab"_s,
+        OrderedJson().add(u"id"_s, id.value_or(u"null"_s)).add(u"name"_s, name));
 }
 
 QCoro::Task<WebVocab::CollectionAccess> WebVocab::collectionAccess() {

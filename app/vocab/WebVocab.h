@@ -36,10 +36,10 @@ public:
     enum class CollectionAccess { signIn, open, nothing };
     Q_ENUM(CollectionAccess)
 
-    explicit WebVocab(PreferenceStore* preferences, QString webApiBase = QString(), QObject* parent = nullptr);
+    explicit WebVocab(PreferenceStore* preferences, QString webApiBaseUrl = QString(), QObject* parent = nullptr);
     static WebVocab* create(QQmlEngine* engine, QJSEngine*);
 
-    void setWebApiBase(const QString& base) { m_base = base; }
+    void setWebApiBaseUrl(const QString& base) { m_webApiBaseUrl = base; }
 
     // VocabTitle.readJson: the catalogue at `path`. Body {"request": {"request": {"userID": id or null}}}.
     QCoro::Task<QList<VocabTitleModel>> readVocabTitles(QString path);
@@ -63,7 +63,7 @@ private:
     QCoro::Task<std::optional<QString>> userId();
 
     PreferenceStore* m_preferences;
-    QString m_base;
+    QString m_webApiBaseUrl;
 };
 
 } // namespace kobalin

@@ -39,7 +39,6 @@ Page {
             onPdfRequested: LinkOpener.open(WebVocab.vocabularyPageUrl)
             onQuizRequested: {
                 VocabQuizProvider.appendToPool(words.result);
-                VocabMeaningProvider.isSavedWord = false;
                 Navigation.push(Qt.resolvedUrl("VocabQuizScreen.qml"));
             }
         }

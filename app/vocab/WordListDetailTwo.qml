@@ -14,8 +14,8 @@ FocusScope {
     property real bottomSpace: 0
 
     function openWord(word) {
-        VocabMeaningProvider.open(word, vocabTitle.title === "Your Vocab");
-        Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"));
+        Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"),
+                        { word: word, fromSavedWords: vocabTitle.title === "Your Vocab" });
     }
 
     WordFilterField {

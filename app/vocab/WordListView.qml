@@ -29,8 +29,8 @@ ListView {
         height: 40
         text: modelData
         onClicked: {
-            VocabMeaningProvider.openFromPassage(modelData);
-            Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"));
+            VocabMeaningProvider.logPassageClick();
+            Navigation.push(Qt.resolvedUrl("VocabMeaningScreen.qml"), { word: row.modelData });
         }
 
         background: Rectangle {

@@ -17,7 +17,7 @@ class WordSpeaker : public QObject {
 public:
     static constexpr double volume = 10.0; // above the engine's range: the plug-in plays it at its loudest
     static constexpr double pitch = 1.0;   // the voice's own pitch
-    static constexpr double rate = 0.55;
+    static constexpr double rate = 0.55;   // a little faster than the voice's normal 0.5
     static constexpr char language[] = "en-US";
 
     using QObject::QObject;

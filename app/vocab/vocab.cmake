@@ -2,7 +2,7 @@
 # passage. The readers are in vocab-core.cmake (KobalinCore).
 set_source_files_properties(vocab/VocabPalette.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND APP_SOURCES
-  vocab/WebVocabRequest.h vocab/WebVocabRequest.cpp
+  vocab/WebVocabRecords.h
   vocab/WebVocab.h vocab/WebVocab.cpp
   vocab/VocabMeaningProvider.h vocab/VocabMeaningProvider.cpp
   vocab/VocabQuizProvider.h vocab/VocabQuizProvider.cpp

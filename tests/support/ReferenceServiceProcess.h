@@ -61,6 +61,21 @@ public:
         return QString::fromLatin1(signIn.readAllStandardOutput().trimmed());
     }
 
+    // The requests the service has answered since it started listening, in order, one "METHOD /path -> status"
+    // line each, as its log names them.
+    QStringList requestLines() {
+        m_log += m_process.readAll();
+        static const QRegularExpression request(QStringLiteral("^[A-Z]+ /\\S* -> "));
+        QStringList lines;
+        for (const QByteArray& line : m_log.split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            if (request.match(text).hasMatch()) {
+                lines << text;
+            }
+        }
+        return lines;
+    }
+
     // What the service printed up to the line that it listens.
     QByteArray startOutput() const { return m_output; }
     qint64 processId() const { return m_process.processId(); }
@@ -83,6 +98,7 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+    QByteArray m_log;
 };
 
 } // namespace kobalin::test

@@ -21,7 +21,6 @@ enum class Operation { toeicTitles, oxfordTitles, listWords, meaning, savedWords
 void run(Operation operation, test::FakePreferences& preferences, const QString& base) {
     WebVocab lists(&preferences, base);
     VocabMeaningProvider store(&preferences, base);
-    store.setWord("agenda");
     switch (operation) {
     case Operation::toeicTitles:
         QCoro::waitFor(lists.readVocabTitles("/api/app/toeic-vocab"));
@@ -39,10 +38,10 @@ void run(Operation operation, test::FakePreferences& preferences, const QString&
         QCoro::waitFor(store.getSaveWord());
         break;
     case Operation::save:
-        QCoro::waitFor(store.saveWordCall());
+        QCoro::waitFor(store.saveWordCall("agenda"));
         break;
     case Operation::remove:
-        QCoro::waitFor(store.deleteWordCall());
+        QCoro::waitFor(store.deleteWordCall("agenda"));
         break;
     }
 }
@@ -202,26 +201,23 @@ void VocabRequestsTest::saveListAndDeleteAWord() {
     VocabMeaningProvider store(&preferences, m_service.baseUrl());
     QVERIFY(QCoro::waitFor(store.getSaveWord()).isEmpty());
 
-    store.open("agenda", false);
-    SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete({}));
+    SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete("agenda", false, {}));
     QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::success);
-    store.open("budget", false);
-    QCOMPARE(QCoro::waitFor(store.saveOrDelete({})).kind, SaveOrDeleteOutcome::Kind::success);
+    QCOMPARE(QCoro::waitFor(store.saveOrDelete("budget", false, {})).kind, SaveOrDeleteOutcome::Kind::success);
     // The same word again: the service answers with its reason, which the failure dialog names.
-    outcome = QCoro::waitFor(store.saveOrDelete({}));
+    outcome = QCoro::waitFor(store.saveOrDelete("budget", false, {}));
     QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::failure);
     QVERIFY(!outcome.status.isEmpty());
     QVERIFY(outcome.status != "success");
     QCOMPARE(wordsOf(QCoro::waitFor(store.getSaveWord())), (QStringList{"agenda", "budget"}));
 
-    // Opened from the saved words: the button deletes, and the saved words are fetched again.
-    store.open("agenda", true);
+    // Opened from the saved words: the button deletes.
     test::LogCapture log;
-    outcome = QCoro::waitFor(store.saveOrDelete({}));
+    outcome = QCoro::waitFor(store.saveOrDelete("agenda", true, {}));
     QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::success);
-    QCOMPARE(store.savedWordTexts(), QStringList{"budget"});
+    QCOMPARE(wordsOf(QCoro::waitFor(store.getSaveWord())), QStringList{"budget"});
     QVERIFY(log.lines.contains("delete word agenda: success"));
-    outcome = QCoro::waitFor(store.saveOrDelete({}));
+    outcome = QCoro::waitFor(store.saveOrDelete("agenda", true, {}));
     QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::failure);
     QVERIFY(outcome.status != "success");
 

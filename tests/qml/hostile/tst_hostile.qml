@@ -205,8 +205,7 @@ Item {
             const lists = waitForScreen("vocabTitle");
             verifyShownAsWritten(lists, hostile.text("listTitle"));
 
-            VocabMeaningProvider.open("agenda", false);
-            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"));
+            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"), { word: "agenda" });
             const meaning = waitForScreen("vocabMeaningScreen");
             verifyShownAsWritten(meaning, hostile.text("translation"));
             verifyShownAsWritten(meaning, hostile.text("synonym"));

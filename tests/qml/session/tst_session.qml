@@ -17,6 +17,12 @@ Item {
         }
     }
 
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     TestCase {
         name: "Session"
         when: windowShown
@@ -256,16 +262,65 @@ Item {
             compare(Navigation.stack.depth, 1);
         }
 
-        function test_loadingDialogStaysUntilClosed() {
+        // A click outside leaves the dialog up; Escape and "ยกเลิก" leave the wait: its owner goes (which aborts a
+        // request given it) and its answer is dropped.
+        function test_loadingDialogCanAlwaysBeLeft_data() {
+            return [{ tag: "Escape", key: true }, { tag: "ยกเลิก", key: false }];
+        }
+        function test_loadingDialogCanAlwaysBeLeft(data) {
             const app = createApp({});
             const loading = CheckUserService.showLoading(app);
+            const cancelled = createTemporaryObject(spyComponent, window, { target: loading, signalName: "cancelled" });
+            let owner = null;
+            let answer = null;
+            let done = false;
+            loading.waitFor(requestOwner => {
+                owner = requestOwner;
+                owner.objectName = "waitOwner";
+                return new Promise(resolve => answer = resolve);
+            }, () => done = true);
             tryCompare(loading, "opened", true);
             compare(loading.title, "Loading");
+            compare(owner.objectName, "waitOwner");
             mouseClick(app, 5, 5); // outside the dialog
-            keyClick(Qt.Key_Escape);
             verify(loading.opened);
-            loading.close();
+            if (data.key) {
+                keyClick(Qt.Key_Escape);
+            } else {
+                const cancel = findAll(loading.footer, item => item instanceof Button && item.text === "ยกเลิก")[0];
+                verify(cancel);
+                compare(cancel.Accessible.name, "ยกเลิก");
+                mouseClick(cancel);
+            }
             tryVerify(() => findChild(app, "loadingDialog") === null);
+            compare(cancelled.count, 1);
+            // The owner is gone: a destroyed object reads no properties.
+            tryVerify(() => {
+                try {
+                    return owner.objectName !== "waitOwner";
+                } catch (error) {
+                    return true;
+                }
+            });
+            answer("success"); // an answer after leaving is dropped
+            wait(50);
+            verify(!done);
+        }
+
+        function test_loadingDialogClosesBeforeItsAnswerIsUsed() {
+            const app = createApp({});
+            const loading = CheckUserService.showLoading(app);
+            let answer = null;
+            let closedWhenDone = null;
+            let result = null;
+            loading.waitFor(() => new Promise(resolve => answer = resolve), value => {
+                result = value;
+                closedWhenDone = !loading.visible;
+            });
+            tryCompare(loading, "opened", true);
+            answer("success");
+            tryVerify(() => result === "success");
+            verify(closedWhenDone);
         }
 
         function test_pairingPanelShowsTheCodeAndGoesBack() {

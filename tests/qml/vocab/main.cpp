@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include <algorithm>
+
 namespace {
 
 template <typename Store> Store* singleton(QQmlEngine& engine, const char* name) {
@@ -19,15 +21,29 @@ template <typename Store> Store* singleton(QQmlEngine& engine, const char* name)
 
 } // namespace
 
-// `service.session(userId)` in QML: a learner's session on the service.
+// `service.session(userId)` in QML: a learner's session on the service; `service.requests(path)`: how many
+// requests to `path` the service has answered; `service.holdWebRequests(true)`: the meaning store's requests go
+// under "/held", which the service holds without answering, until `holdWebRequests(false)`.
 class ServiceSessions : public QObject {
     Q_OBJECT
 public:
-    explicit ServiceSessions(const kobalin::test::ReferenceServiceProcess& service) : m_service(service) {}
+    ServiceSessions(kobalin::test::ReferenceServiceProcess& service, QQmlEngine*& engine)
+        : m_service(service), m_engine(engine) {}
     Q_INVOKABLE QString session(const QString& userId) const { return m_service.signIn(userId); }
+    Q_INVOKABLE void holdWebRequests(bool hold) const {
+        singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
+            ->setWebApiBaseUrl(m_service.baseUrl() + (hold ? QStringLiteral("/held") : QString()));
+    }
+    Q_INVOKABLE int requests(const QString& path) const {
+        const QStringList lines = m_service.requestLines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&path](const QString& line) {
+            return line.section(QLatin1Char(' '), 1, 1) == path;
+        }));
+    }
 
 private:
-    const kobalin::test::ReferenceServiceProcess& m_service;
+    kobalin::test::ReferenceServiceProcess& m_service;
+    QQmlEngine*& m_engine;
 };
 
 class VocabQmlSetup : public QObject {
@@ -37,16 +53,18 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         m_setup.qmlEngineAvailable(engine);
-        if (m_service.port == 0 && !m_service.start({}, m_cache.path()))
+        m_engine = engine;
+        if (m_service.port == 0 &&
+            !m_service.start({QStringLiteral("--fault"), QStringLiteral("/held/=hang")}, m_cache.path()))
             qFatal("the reference service did not start");
         // Importing the module registers its types, so the stores can be looked up and pointed at the service.
         QQmlComponent import(engine);
         import.setData("import Kobalin\nimport QtQml\nQtObject {}", QUrl());
         std::unique_ptr<QObject> probe(import.create());
         const QString base = m_service.baseUrl();
-        singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBase(base);
-        singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBase(base);
-        singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBase(base);
+        singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBaseUrl(base);
+        singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBaseUrl(base);
+        singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBaseUrl(base);
         engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_sessions);
     }
 
@@ -54,7 +72,8 @@ private:
     kobalin::test::QmlTestSetup m_setup;
     QTemporaryDir m_cache;
     kobalin::test::ReferenceServiceProcess m_service;
-    ServiceSessions m_sessions{m_service};
+    QQmlEngine* m_engine = nullptr;
+    ServiceSessions m_sessions{m_service, m_engine};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vocab, VocabQmlSetup)

@@ -18,6 +18,12 @@ Item {
         }
     }
 
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     TestCase {
         name: "Vocabulary"
         when: windowShown
@@ -110,8 +116,8 @@ Item {
         }
 
         function openMeaning(word, fromSavedWords) {
-            VocabMeaningProvider.open(word, fromSavedWords);
-            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"));
+            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"),
+                            { word: word, fromSavedWords: fromSavedWords });
             const screen = waitForScreen("vocabMeaningScreen");
             tryVerify(() => findChild(screen, "headword") !== null && findChild(screen, "headword").text === word,
                       5000);
@@ -252,8 +258,8 @@ Item {
             mouseClick(listItem(list, 1));
             const meaning = waitForScreen("vocabMeaningScreen");
             compare(meaning.header.title, "allocate");
-            compare(VocabMeaningProvider.word, "allocate");
-            verify(!VocabMeaningProvider.isSavedWord);
+            compare(meaning.word, "allocate");
+            verify(!meaning.fromSavedWords);
             verify(findChild(meaning, "meaningSaveBtn").visible);
             verify(!findChild(meaning, "meaningDeleteBtn").visible);
         }
@@ -298,8 +304,7 @@ Item {
 
         function test_wordWithoutEntriesStillOffersTheButtons() {
             createApp(learner);
-            VocabMeaningProvider.open("zzzzqx", false);
-            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"));
+            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/VocabMeaningScreen.qml"), { word: "zzzzqx" });
             const screen = waitForScreen("vocabMeaningScreen");
             const entries = findChild(screen, "meaningEntries");
             tryVerify(() => entries.visible);
@@ -343,19 +348,91 @@ Item {
             verify(index >= 0, "deadline in Your Vocab");
             mouseClick(listItem(cards, index));
             const opened = waitForScreen("vocabMeaningScreen");
-            verify(VocabMeaningProvider.isSavedWord);
+            verify(opened.fromSavedWords);
             const remove = findChild(opened, "meaningDeleteBtn");
             verify(remove.visible);
             verify(!findChild(opened, "meaningSaveBtn").visible);
+            // "สำเร็จ" shows first; the saved words are fetched behind it, once.
+            const fetches = () => service.requests("/api/app/saveword/get-saveword");
+            const fetchesBefore = fetches();
+            const refreshes = createTemporaryObject(spyComponent, window,
+                                                    { target: VocabMeaningProvider, signalName: "savedWordsChanged" });
+            const deleted = findChild(opened, "saveSuccessDialog");
+            let refreshesWhenShown = -1;
+            deleted.aboutToShow.connect(() => refreshesWhenShown = refreshes.count);
             mouseClick(remove);
-            const deleted = openedDialog(opened, "saveSuccessDialog");
+            openedDialog(opened, "saveSuccessDialog");
+            compare(refreshesWhenShown, 0);
             mouseClick(dialogButton(deleted, "ปิด"));
             waitForScreen("saveWordScreen");
             tryVerify(() => VocabMeaningProvider.savedWords.indexOf("deadline") < 0, 5000);
             const left = VocabMeaningProvider.savedWords;
             tryCompare(cards, "count", left.length);
             compare(listTexts(cards, left.length), left);
-            verify(VocabMeaningProvider.savedWords.indexOf("deadline") < 0);
+            tryVerify(() => fetches() > fetchesBefore, 5000);
+            wait(500); // any later fetch would be logged by now
+            compare(fetches() - fetchesBefore, 1);
+            compare(refreshes.count, 1);
+        }
+
+        // The service holds the save without answering; the learner leaves the progress dialog. The request is
+        // aborted (the store is no longer busy) and nothing follows from it.
+        function test_leavingTheProgressDialogCancelsTheSave_data() {
+            return [{ tag: "Escape", key: true, word: "budget" }, { tag: "ยกเลิก", key: false, word: "agenda" }];
+        }
+        function test_leavingTheProgressDialogCancelsTheSave(data) {
+            createApp(learner);
+            const meaning = openMeaning(data.word, false);
+            const held = () => service.requests("/held/api/app/word/save");
+            const heldBefore = held();
+            service.holdWebRequests(true);
+            mouseClick(findChild(meaning, "meaningSaveBtn"));
+            const progress = openedDialog(meaning, "saveProgressDialog");
+            tryVerify(() => held() === heldBefore + 1, 5000);
+            verify(VocabMeaningProvider.isBusy);
+            if (data.key)
+                keyClick(Qt.Key_Escape);
+            else
+                mouseClick(dialogButton(progress, "ยกเลิก"));
+            tryVerify(() => !progress.visible);
+            service.holdWebRequests(false);
+            tryCompare(VocabMeaningProvider, "isBusy", false, 5000);
+            wait(200);
+            for (const name of ["saveSuccessDialog", "saveFailureDialog", "notSignedInDialog"])
+                verify(!findChild(meaning, name).visible, name);
+            compare(Navigation.stack.currentItem, meaning);
+            // The button works again, and the keyboard is back on the screen: Escape goes back.
+            mouseClick(findChild(meaning, "meaningSaveBtn"));
+            const saved = openedDialog(meaning, "saveSuccessDialog");
+            mouseClick(dialogButton(saved, "ปิด"));
+            tryVerify(() => !saved.visible);
+            const depth = Navigation.stack.depth;
+            keyClick(Qt.Key_Escape);
+            tryCompare(Navigation.stack, "depth", depth - 1);
+        }
+
+        // Each meaning screen keeps its own word and origin, whatever is opened after it: its button acts on them.
+        function test_eachMeaningScreenActsOnItsOwnWord() {
+            createApp(learner);
+            const first = openMeaning("agenda", false);
+            mouseClick(findChild(first, "meaningSaveBtn"));
+            const saved = openedDialog(first, "saveSuccessDialog");
+            mouseClick(dialogButton(saved, "ปิด"));
+            tryVerify(() => !saved.visible);
+            const fromSavedWords = openMeaning("agenda", true);
+            openMeaning("budget", false);
+            Navigation.back();
+            waitForScreen("vocabMeaningScreen");
+            compare(Navigation.stack.currentItem, fromSavedWords);
+            compare(fromSavedWords.header.title, "agenda");
+            const remove = findChild(fromSavedWords, "meaningDeleteBtn");
+            verify(remove.visible);
+            mouseClick(remove);
+            openedDialog(fromSavedWords, "saveSuccessDialog");
+            let words = null;
+            VocabMeaningProvider.fetchSavedWords().then(value => words = value);
+            tryVerify(() => words !== null, 5000);
+            verify(words.indexOf("agenda") < 0, words.join(", "));
         }
 
         function test_failedSaveNamesTheReasonAndTheChat() {
@@ -432,7 +509,7 @@ Item {
             mouseClick(findChild(list, "quizAction"));
             const screen = waitForScreen("vocabQuizScreen");
             compare(VocabQuizProvider.wordPool.length, poolBefore + 24);
-            verify(!VocabMeaningProvider.isSavedWord);
+            verify(!screen.fromSavedWords);
 
             for (let question = 0; question < 5; ++question) {
                 waitForQuestion(screen);
@@ -490,8 +567,9 @@ Item {
             Navigation.back();
             waitForScreen("vocabQuizScreen");
             mouseClick(items[2]);
-            compare(waitForScreen("vocabMeaningScreen").header.title, VocabQuizProvider.choiceWords[2]);
-            verify(!VocabMeaningProvider.isSavedWord);
+            const choiceMeaning = waitForScreen("vocabMeaningScreen");
+            compare(choiceMeaning.header.title, VocabQuizProvider.choiceWords[2]);
+            verify(!choiceMeaning.fromSavedWords);
             Navigation.back();
             waitForScreen("vocabQuizScreen");
             // The forward arrow switches back to translations.
@@ -511,7 +589,7 @@ Item {
             mouseClick(listItem(rows, 3));
             const meaning = waitForScreen("vocabMeaningScreen");
             compare(meaning.header.title, "attach");
-            verify(!VocabMeaningProvider.isSavedWord);
+            verify(!meaning.fromSavedWords);
             keyClick(Qt.Key_Escape);
             waitForScreen("vocabAnswerScreen");
             mouseClick(button(screen, "ปิด"));

@@ -29,16 +29,18 @@ private slots:
         QCOMPARE(speech.engine().locale(), before);
     }
 
-    void clampsTheRate_data() {
+    // App's rate is on a 0 … 1 scale with 0.5 the voice's normal speed; the engine's is -1 … 1 with 0 normal.
+    void mapsTheRate_data() {
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("applied");
-        QTest::newRow("normal") << 0.0 << 0.0;
-        QTest::newRow("a little faster") << 0.55 << 0.55;
-        QTest::newRow("slowest") << -1.0 << -1.0;
+        QTest::newRow("normal") << 0.5 << 0.0;
+        QTest::newRow("a little faster") << 0.55 << 0.1;
+        QTest::newRow("slowest") << 0.0 << -1.0;
+        QTest::newRow("fastest") << 1.0 << 1.0;
         QTest::newRow("above the range") << 10.0 << 1.0;
         QTest::newRow("below the range") << -3.0 << -1.0;
     }
-    void clampsTheRate() {
+    void mapsTheRate() {
         QFETCH(double, rate);
         QFETCH(double, applied);
         TextToSpeechPlugin speech;

@@ -117,17 +117,17 @@ void SavedAnswerRequestsTest::answersAreJsonTexts_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("saved");
-    QTest::addColumn<int>("logLines"); // of the two requests
+    QTest::addColumn<QStringList>("logged"); // of the two requests: each failure's text alone
     QTest::newRow("saved") << 200 << QByteArray(R"("success")") << "success"
-                           << "success" << 0;
+                           << "success" << QStringList{};
     QTest::newRow("not saved") << 200 << QByteArray(R"("not saved")") << "not saved"
-                               << "not saved" << 0;
+                               << "not saved" << QStringList{};
     QTest::newRow("not a JSON text") << 200 << QByteArray("success") << "success"
-                                     << "fail" << 1;
+                                     << "fail" << QStringList{"expected a JSON text, got: success"};
     QTest::newRow("an object") << 200 << QByteArray(R"({"status":"success"})") << R"({"status":"success"})"
-                               << "fail" << 1;
+                               << "fail" << QStringList{R"(expected a JSON text, got: {"status":"success"})"};
     QTest::newRow("server error") << 500 << QByteArray(R"("success")") << "fail"
-                                  << "fail" << 2;
+                                  << "fail" << QStringList{R"(status 500: "success")", R"(status 500: "success")"};
 }
 
 void SavedAnswerRequestsTest::answersAreJsonTexts() {
@@ -135,15 +135,13 @@ void SavedAnswerRequestsTest::answersAreJsonTexts() {
     QFETCH(QByteArray, reply);
     QFETCH(QString, checked);
     QFETCH(QString, saved);
-    QFETCH(int, logLines);
+    QFETCH(QStringList, logged);
     m_server->respond(status, reply);
     GetTestFavAnswer requests(&m_preferences, serverOf(*m_server));
     test::LogCapture log;
     QCOMPARE(QCoro::waitFor(requests.getTestFavAnswer("Reading", "Question 3", "RC-Test-01")), checked);
     QCOMPARE(QCoro::waitFor(requests.saveTestFavAnswer("Reading", "Question 3", "Reading 1", "RC-Test-01")), saved);
-    QCOMPARE(log.lines.size(), logLines);
-    for (const QString& line : std::as_const(log.lines))
-        QVERIFY2(line.startsWith("error "), qPrintable(line));
+    QCOMPARE(log.lines, logged);
 }
 
 void SavedAnswerRequestsTest::groupsKeepWhatReads() {
@@ -158,7 +156,9 @@ void SavedAnswerRequestsTest::groupsKeepWhatReads() {
     QCOMPARE(groups.size(), 2); // the group without its titles is left out
     QCOMPARE(groups.at(1).kind(), QString("Quiz"));
     QCOMPARE(store.favAnswers(), groups);
-    QCOMPARE(log.lines.size(), 1);
+    QCOMPARE(log.lines.size(), 1); // the cause alone, without a prefix
+    QVERIFY2(log.lines.first().contains("displayTitle") && !log.lines.first().startsWith("error "),
+             qPrintable(log.lines.first()));
     QCOMPARE(changed.size(), 0); // fetching alone announces nothing
 
     m_server->respond(500, "down");

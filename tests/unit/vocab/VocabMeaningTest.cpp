@@ -127,9 +127,9 @@ private slots:
         test::FakePreferences preferences;
         preferences.values = {{prefkey::userName, "ผู้เรียน"}};
         VocabMeaningProvider store(&preferences, baseOf(server));
-        store.open("agenda", fromSavedWords);
         bool progressShown = false;
-        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete([&] { progressShown = true; }));
+        const SaveOrDeleteOutcome outcome =
+            QCoro::waitFor(store.saveOrDelete("agenda", fromSavedWords, [&] { progressShown = true; }));
         QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::notSignedIn);
         QVERIFY(!progressShown);
         QVERIFY(!store.isBusy());
@@ -166,11 +166,11 @@ private slots:
         test::FakePreferences preferences;
         preferences.values = {{prefkey::userId, "learner-01"}};
         VocabMeaningProvider store(&preferences, baseOf(server));
-        store.open("agenda", false);
         QSignalSpy busy(&store, &VocabMeaningProvider::isBusyChanged);
         int progressShown = 0;
         test::LogCapture log;
-        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete([&] { ++progressShown; }));
+        const SaveOrDeleteOutcome outcome =
+            QCoro::waitFor(store.saveOrDelete("agenda", false, [&] { ++progressShown; }));
         QCOMPARE(outcome.kind, kind);
         QVERIFY2(outcome.status.startsWith(shownStatus), qPrintable(outcome.status));
         QCOMPARE(progressShown, 1);
@@ -185,31 +185,21 @@ private slots:
             QVERIFY(log.lines.first().startsWith(webPrefix));
     }
 
-    void successfulDeleteRefreshesTheSavedWords() {
+    // The delete alone goes out: the list is fetched by the saved words' screen once "สำเร็จ" shows.
+    void successfulDeleteSendsOnlyTheDelete() {
         test::RawHttpServer server;
         test::FakePreferences preferences;
         preferences.values = {{prefkey::userId, "learner-01"}};
         VocabMeaningProvider store(&preferences, baseOf(server));
-        store.open("agenda", true);
         QSignalSpy changed(&store, &VocabMeaningProvider::changed);
-        // The raw server gives every request this answer; read as saved words it has none that reads.
         server.respond(200, R"([{"status":"success"}])");
         test::LogCapture log;
-        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete({}));
+        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete("agenda", true, {}));
         QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::success);
-        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(server.requests.size(), 1);
         QCOMPARE(server.requests.at(0).path, QByteArray("/api/app/word/delete"));
-        QCOMPARE(server.requests.at(1).path, QByteArray("/api/app/saveword/get-saveword"));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(log.lines.size(), 2);
-        QCOMPARE(log.lines.first(), QString("delete word agenda: success"));
-        QVERIFY(log.lines.last().startsWith(webPrefix));
-        // "ปิด" on the success dialog of a saved word fetches them again and closes the meaning screen.
-        QVERIFY(QCoro::waitFor(store.closeSuccess()));
-        QCOMPARE(server.requests.size(), 3);
-        store.setIsSavedWord(false);
-        QVERIFY(!QCoro::waitFor(store.closeSuccess()));
-        QCOMPARE(server.requests.size(), 3);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(log.lines, QStringList{"delete word agenda: success"});
     }
 
     void failedDeleteDoesNotRefresh() {
@@ -218,9 +208,8 @@ private slots:
         test::FakePreferences preferences;
         preferences.values = {{prefkey::userId, "learner-01"}};
         VocabMeaningProvider store(&preferences, baseOf(server));
-        store.open("agenda", true);
         QSignalSpy changed(&store, &VocabMeaningProvider::changed);
-        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete({}));
+        const SaveOrDeleteOutcome outcome = QCoro::waitFor(store.saveOrDelete("agenda", true, {}));
         QCOMPARE(outcome.kind, SaveOrDeleteOutcome::Kind::failure);
         QCOMPARE(outcome.status, QString("ไม่พบคำนี้"));
         QCOMPARE(server.requests.size(), 1);

@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("repeats in any case") << "Go go GO" << QStringList{"go"};
         QTest::newRow("no letters-only piece") << "1999 $5.00 ... 42" << QStringList{};
         QTest::newRow("line break joins two words") << "first\nsecond word" << QStringList{"word"};
+        QTest::newRow("piece ending in a line break") << "first\n second" << QStringList{"second"};
+        QTest::newRow("text ending in a line break") << "last word\n" << QStringList{"last"};
         QTest::newRow("two spaces give an empty piece") << "left  right" << QStringList{"left", "right"};
         QTest::newRow("capitalised stop words") << "An Apple The Pear A Plum" << QStringList{"apple", "pear", "plum"};
         QTest::newRow("digits, hyphens, non-Latin letters") << "B2B e-mail café ข้อสอบ ok" << QStringList{"ok"};

@@ -1,11 +1,11 @@
-// What the vocabulary requests to the web interface share: the POST under the web interface's base, the list of
-// records in the answer (a plain list, or element 0's "data" list), each record read by its fromJson reader, and
-// one log line "webApiError " + cause for any failure. One record that does not read fails the whole answer.
+// How the vocabulary requests read the web interface's answers (WebApiRequest::post, the records of a plain list
+// or of element 0's "data" list): each record by its fromJson reader, one log line "webApiError " + cause for any
+// failure. One record that does not read fails the whole answer.
 #pragma once
 
 #include "content/FieldReader.h"
 #include "core/OrderedJson.h"
-#include "core/ServiceClient.h"
+#include "core/WebApiRequest.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -16,22 +16,8 @@
 
 namespace kobalin {
 
-struct WebRecords {
-    QJsonArray records;
-    QString failure; // empty when the answer arrived with a list of records
-
-    bool ok() const { return failure.isEmpty(); }
-};
-
-class WebVocabRequest {
+class WebVocabRecords {
 public:
-    // The web interface's base address of the build.
-    static QString defaultBase();
-
-    // POSTs {"request": fields} (with `headers`) to base + path; a failure comes back in WebRecords::failure and
-    // is logged.
-    static QCoro::Task<WebRecords> post(QString base, QString path, OrderedJson fields, RequestHeaders headers = {});
-
     // Element `index` of a list read as a Record; nullopt (with the cause in *failure) when it does not read.
     template <typename Record, typename Reader = decltype(&Record::fromJson)>
     static std::optional<Record> readOne(const QJsonArray& records, qsizetype index, QString* failure,
@@ -58,22 +44,21 @@ public:
         return read;
     }
 
-    // post() followed by readEach(); an empty list on any failure, which is logged.
+    // WebApiRequest::post() followed by readEach(); an empty list on any failure, which is logged.
     template <typename Record>
-    static QCoro::Task<QList<Record>> postForRecords(QString base, QString path, OrderedJson fields) {
-        const WebRecords answer = co_await post(std::move(base), std::move(path), std::move(fields));
+    static QCoro::Task<QList<Record>> postForRecords(QString webApiBaseUrl, QString path, OrderedJson fields) {
+        const WebRecords answer =
+            co_await WebApiRequest::post(std::move(webApiBaseUrl), std::move(path), std::move(fields));
         if (!answer.ok())
             co_return QList<Record>();
         QString failure;
         std::optional<QList<Record>> records = readEach<Record>(answer.records, &failure);
         if (!records) {
-            logFailure(failure);
+            WebApiRequest::logFailure(failure);
             co_return QList<Record>();
         }
         co_return *std::move(records);
     }
-
-    static void logFailure(const QString& failure);
 };
 
 } // namespace kobalin
