@@ -183,25 +183,15 @@ QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields, 
     co_return QStringLiteral("fail");
 }
 
-namespace {
-QCoro::Task<QJsonArray> postForRecords(QUrl url, OrderedJson fields, QLatin1String prefix) {
-    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields));
+QCoro::Task<QJsonArray> ServiceClient::postForRecordList(QUrl url, OrderedJson fields) {
+    const ServiceResponse response = co_await post(std::move(url), std::move(fields));
     QString failure = response.failure;
     if (response.ok) {
         if (auto records = response.recordList(&failure))
             co_return *records;
     }
-    logLine(prefix + failure);
+    logLine(QLatin1String(logprefix::mainService) + failure);
     co_return QJsonArray();
-}
-} // namespace
-
-QCoro::Task<QJsonArray> ServiceClient::postForRecordList(QUrl url, OrderedJson fields) {
-    return postForRecords(std::move(url), std::move(fields), QLatin1String(logprefix::mainService));
-}
-
-QCoro::Task<QJsonArray> ServiceClient::postForWebRecordList(QUrl url, OrderedJson fields) {
-    return postForRecords(std::move(url), std::move(fields), QLatin1String(logprefix::webInterface));
 }
 
 } // namespace kobalin

@@ -78,8 +78,6 @@ public:
     static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields, RequestHeaders headers = {});
     // A list on the main service: the records, or an empty list with the line "error " + failure.
     static QCoro::Task<QJsonArray> postForRecordList(QUrl url, OrderedJson fields);
-    // A list on the web interface: the records, or an empty list with the web-interface error line.
-    static QCoro::Task<QJsonArray> postForWebRecordList(QUrl url, OrderedJson fields);
 
 private:
     // The stall time-out in force: stallTimeout, which only tests move (tests/support/StallTimeout.h).

@@ -25,7 +25,6 @@ private slots:
     void listOfAnotherShapeIsEmptyWithOneLogLine();
     void recordListShapes_data();
     void recordListShapes();
-    void webFailuresCarryTheWebLabel();
     void bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson();
     void stalledRequestFailsWithoutBeingCancelled();
     void slowReplyThatKeepsMovingIsNotCut();
@@ -168,15 +167,6 @@ void ServiceClientTest::recordListShapes() {
     LogCapture log;
     QCOMPARE(QCoro::waitFor(ServiceClient::postForRecordList(server.url("/list"), OrderedJson())).size(), count);
     QVERIFY(log.lines.isEmpty());
-}
-
-void ServiceClientTest::webFailuresCarryTheWebLabel() {
-    RawHttpServer server;
-    server.respond(503, "down", "text/plain");
-    LogCapture log;
-    QVERIFY(
-        QCoro::waitFor(ServiceClient::postForWebRecordList(server.url("/api/app/get-vocab"), OrderedJson())).isEmpty());
-    QCOMPARE(log.lines, QStringList{"webApiError status 503: down"});
 }
 
 void ServiceClientTest::bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson() {
