@@ -170,7 +170,7 @@ void BM_ShowTrend(benchmark::State& state) {
     // KOBALIN_BENCH_CHART names a QML file to show instead of the module's chart (another version of it, to compare).
     const QString chartFile = qEnvironmentVariable("KOBALIN_BENCH_CHART");
     if (chartFile.isEmpty())
-        component.setData("import Kobalin\nScoreTrendChart {}", QUrl(u"bench:ShowTrend.qml"_s));
+        component.setData("import Kobalin\nScoreTrendChart {}", QUrl::fromLocalFile(u"ShowTrend.qml"_s));
     else
         component.loadUrl(QUrl::fromLocalFile(chartFile));
     double grown = 0;
