@@ -59,19 +59,22 @@ Item {
     function colourOf(section: string): color {
         return section === "Listening" ? listeningColor : readingColor;
     }
-    // Where attempt `index` lies; read again when the plot's size or the attempts change.
-    function positionOf(index: int): point {
-        return trend.areaWidth >= 0 && trend.areaHeight >= 0 && trend.count >= 0 ? trend.positionOf(index)
-                                                                                  : Qt.point(0, 0);
-    }
     // What an attempt's tip shows, line by line; the cursor reads the same lines.
     function detailsOf(index: int): var {
         const point = trend.pointAt(index);
         return [point.when, point.testId, point.section + " " + point.score + " / 495"];
     }
 
+    onShownIndexChanged: marker.place()
+
     ScoreTrend {
         id: trend
+
+        // The marker and the cursor follow their attempts when the plot's size or the attempts change.
+        onLayoutChanged: {
+            marker.place();
+            cursor.place();
+        }
 
         objectName: "trendLayout"
         areaX: chart.leftMargin + chart.inset
@@ -245,13 +248,18 @@ Item {
 
             // Starts at the newest attempt.
             property int index: trend.count - 1
-            readonly property point position: chart.positionOf(index)
+            // Set by place(), not bound: it follows both the index and the layout.
+            property point position
 
+            function place() {
+                position = trend.positionOf(index);
+            }
             function step(by: int) {
                 index = Math.max(0, Math.min(trend.count - 1, index + by));
             }
 
             objectName: "trendCursor"
+            onIndexChanged: place()
             x: position.x - width / 2
             y: position.y - height / 2
             width: 24
@@ -303,7 +311,12 @@ Item {
         Item {
             id: marker
 
-            readonly property point position: chart.positionOf(chart.shownIndex)
+            // Set by place(), not bound: it follows both the attempt shown and the layout.
+            property point position
+
+            function place() {
+                position = trend.positionOf(chart.shownIndex);
+            }
 
             objectName: "trendMarker"
             x: position.x - width / 2
