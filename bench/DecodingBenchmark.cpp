@@ -1,6 +1,7 @@
 // Decoding a whole 100-question Listening payload and a 100-question Reading payload (response body in, records
 // out), next to the bare cost of the same AES decryptions and JSON parses done directly with OpenSSL and
 // QJsonDocument. At the end the overhead of the full path is printed as a ratio to the bare path.
+#include "BenchPayload.h"
 #include "KobalinSettings.h"
 #include "content/ActualListeningQuestionDetailModel.h"
 #include "core/Log.h"
@@ -25,26 +26,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray ivBytes = QByteArray::fromHex("5f3c9a0e71d2b48866a1c0ffee123456");
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-QByteArray encrypt(QByteArrayView key, const QByteArray& plaintext) {
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray out(plaintext.size() + 16, Qt::Uninitialized);
-    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    int written = 0;
-    int last = 0;
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.data()),
-                           reinterpret_cast<const unsigned char*>(ivBytes.constData())) != 1 ||
-        EVP_EncryptUpdate(context.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(plaintext.data()),
-                          static_cast<int>(plaintext.size())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), outBytes + written, &last) != 1)
-        std::abort();
-    out.truncate(written + last);
-    return out;
-}
+using bench::CipherContext;
+using bench::ivBytes;
+using bench::Payload;
 
 QString words(int count, int seed) {
     static const QStringList pool{u"schedule"_s,  u"meeting"_s, u"invoice"_s,   u"shipment"_s, u"customer"_s,
@@ -127,29 +111,10 @@ QList<QByteArray> readingPlaintexts() {
     return out;
 }
 
-struct Payload {
-    QByteArray body;                  // the response body: [{"user": IV hex, "data": [Base64, ...]}]
-    QList<QByteArray> rawCiphertexts; // the same ciphertexts as bytes, for the bare path
-    qsizetype questions = 0;
-};
-
-Payload makePayload(QByteArrayView key, const QList<QByteArray>& plaintexts) {
-    Payload payload;
-    QJsonArray data;
-    for (const QByteArray& plaintext : plaintexts) {
-        const QByteArray ciphertext = encrypt(key, plaintext);
-        payload.rawCiphertexts << ciphertext;
-        data.append(QString::fromLatin1(ciphertext.toBase64()));
-    }
-    const QJsonArray body{QJsonObject{{u"user"_s, QString::fromLatin1(ivBytes.toHex())}, {u"data"_s, data}}};
-    payload.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    return payload;
-}
-
 const Payload& listeningPayload() {
     static const Payload payload = [] {
-        Payload p = makePayload(settings::listeningContentKey, listeningPlaintexts());
-        p.questions = 100;
+        Payload p = bench::makePayload(settings::listeningContentKey, listeningPlaintexts());
+        p.items = 100;
         return p;
     }();
     return payload;
@@ -157,8 +122,8 @@ const Payload& listeningPayload() {
 
 const Payload& readingPayload() {
     static const Payload payload = [] {
-        Payload p = makePayload(settings::readingContentKey, readingPlaintexts());
-        p.questions = 100;
+        Payload p = bench::makePayload(settings::readingContentKey, readingPlaintexts());
+        p.items = 100;
         return p;
     }();
     return payload;
@@ -200,11 +165,11 @@ void BM_ListeningFull(benchmark::State& state) {
         questions.reserve(items.size());
         for (const auto& item : items)
             questions.append(item.toQuestions());
-        if (questions.size() != payload.questions)
+        if (questions.size() != payload.items)
             state.SkipWithError("not every question decoded");
         benchmark::DoNotOptimize(questions);
     }
-    state.SetItemsProcessed(state.iterations() * payload.questions);
+    state.SetItemsProcessed(state.iterations() * payload.items);
 }
 
 void BM_ListeningBare(benchmark::State& state) {
@@ -213,7 +178,7 @@ void BM_ListeningBare(benchmark::State& state) {
         if (bareDecryptAndParse(settings::listeningContentKey, payload.rawCiphertexts) != payload.rawCiphertexts.size())
             state.SkipWithError("not every payload parsed");
     }
-    state.SetItemsProcessed(state.iterations() * payload.questions);
+    state.SetItemsProcessed(state.iterations() * payload.items);
 }
 
 void BM_ReadingFull(benchmark::State& state) {
@@ -226,11 +191,11 @@ void BM_ReadingFull(benchmark::State& state) {
         qsizetype questions = 0;
         for (const auto& section : sections)
             questions += section.quizDetails.size();
-        if (questions != payload.questions)
+        if (questions != payload.items)
             state.SkipWithError("not every question decoded");
         benchmark::DoNotOptimize(sections);
     }
-    state.SetItemsProcessed(state.iterations() * payload.questions);
+    state.SetItemsProcessed(state.iterations() * payload.items);
 }
 
 void BM_ReadingBare(benchmark::State& state) {
@@ -239,7 +204,7 @@ void BM_ReadingBare(benchmark::State& state) {
         if (bareDecryptAndParse(settings::readingContentKey, payload.rawCiphertexts) != payload.rawCiphertexts.size())
             state.SkipWithError("not every payload parsed");
     }
-    state.SetItemsProcessed(state.iterations() * payload.questions);
+    state.SetItemsProcessed(state.iterations() * payload.items);
 }
 
 // Only the response body read into the envelope and its texts taken out: the part of the full path that the bare

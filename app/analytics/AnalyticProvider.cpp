@@ -46,30 +46,32 @@ int convertedScore(int correct, bool listening) {
     return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
 
-bool everyEntryNumbered(const QJsonArray& scores, const QString& testId, QString* error) {
-    for (const QJsonValue& entry : scores) {
-        if (!questionNumber(entry.toObject())) {
-            *error = u"a score entry of %1 carries no question number: %2"_s.arg(
-                testId, entry.toObject().value("title"_L1).toString());
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<SectionRun> readSection(const QList<FinishQuizModel>& groups, bool listening, QString* error) {
     const QString section = listening ? listeningPart : readingPart;
     SectionRun run;
     run.partSums.resize(partBreakdown({}, listening).size());
+    QList<int> parts(run.partSums.size());
     for (const FinishQuizModel& group : groups) {
         for (const AnswerRecordModel& record : group.data.timestamp) {
-            if (!everyEntryNumbered(record.lisofscore, group.id, error))
-                return std::nullopt;
-            const int correct = answersheet::totalCorrect(record.lisofscore);
+            // One pass over the record's entries: each must be numbered; its score adds to the count and its part.
+            const QJsonArray& entries = record.lisofscore;
+            const QList<int> scores = answersheet::scoresOf(entries);
+            int correct = 0;
+            parts.fill(0);
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const std::optional<int> number = questionNumber(entries.at(i).toObject());
+                if (!number) {
+                    *error = u"a score entry of %1 carries no question number: %2"_s.arg(
+                        group.id, entries.at(i).toObject().value("title"_L1).toString());
+                    return std::nullopt;
+                }
+                correct += scores.at(i);
+                if (const std::optional<qsizetype> part = partIndexOf(*number, listening))
+                    parts[*part] += scores.at(i);
+            }
             run.counts.append(correct);
-            const QList<PartResult> parts = partBreakdown(record.lisofscore, listening);
             for (qsizetype i = 0; i < parts.size(); ++i)
-                run.partSums[i].append(parts.at(i).correct);
+                run.partSums[i].append(parts.at(i));
             run.attempts.append(AttemptEntry{history::savedAt(record.timestamp), section, group.id, correct,
                                              convertedScore(correct, listening), record.timeUse.timeUse,
                                              history::onTimeOf(record.timeUse.userOnTime)});

@@ -14,8 +14,8 @@ namespace kobalin {
 
 namespace {
 
-// What every decoder does before reading its record: hexadecimal IV, Base64 ciphertext, AES-CBC, strict UTF-8,
-// JSON.
+// What every decoder does before reading its record: hexadecimal IV, Base64 ciphertext, AES-CBC, JSON (strict
+// UTF-8).
 std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
                                                  QByteArrayView keyText, QString* error) {
     QString cause;
@@ -32,12 +32,14 @@ std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, cons
     const auto plaintext = decryptAesCbc(keyText, *iv, *encrypted, error);
     if (!plaintext)
         return std::nullopt;
-    if (!plaintext->isValidUtf8()) {
-        *error = u"the plaintext is not valid UTF-8"_s;
-        return std::nullopt;
-    }
+    // No separate UTF-8 pass: the JSON parser refuses any byte sequence that is not UTF-8, in a text, in a key or
+    // anywhere else, so a plaintext that is not UTF-8 fails here.
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(*plaintext, &parseError);
+    if (parseError.error == QJsonParseError::IllegalUTF8String) {
+        *error = u"the plaintext is not valid UTF-8 (at offset %1)"_s.arg(parseError.offset);
+        return std::nullopt;
+    }
     if (parseError.error != QJsonParseError::NoError) {
         *error = u"JSON: %1 at offset %2"_s.arg(parseError.errorString()).arg(parseError.offset);
         return std::nullopt;

@@ -19,6 +19,14 @@ constexpr std::array listeningParts{PartRange{6, 6, "พาร์ท 1 ข้อ
 constexpr std::array readingParts{PartRange{30, 30, "พาร์ท 5 ข้อ 1-30"}, PartRange{46, 16, "พาร์ท 6 ข้อ 31-46"},
                                   PartRange{100, 54, "พาร์ท 7 ข้อ 47-100"}};
 
+template <std::size_t N> std::optional<qsizetype> indexIn(int number, const std::array<PartRange, N>& parts) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (number <= parts[i].last)
+            return static_cast<qsizetype>(i);
+    }
+    return std::nullopt;
+}
+
 template <std::size_t N> QList<PartResult> count(const QJsonArray& scores, const std::array<PartRange, N>& parts) {
     QList<PartResult> results;
     for (const PartRange& part : parts)
@@ -26,14 +34,9 @@ template <std::size_t N> QList<PartResult> count(const QJsonArray& scores, const
     const QList<int> read = answersheet::scoresOf(scores);
     for (qsizetype entry = 0; entry < scores.size(); ++entry) {
         const std::optional<int> number = questionNumber(scores.at(entry).toObject());
-        if (!number)
-            continue;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (*number <= parts[i].last) {
-                results[static_cast<qsizetype>(i)].correct += read.at(entry);
-                break;
-            }
-        }
+        const std::optional<qsizetype> part = number ? indexIn(*number, parts) : std::nullopt;
+        if (part)
+            results[*part].correct += read.at(entry);
     }
     return results;
 }
@@ -53,6 +56,10 @@ std::optional<int> questionNumber(const QJsonObject& entry) {
 
 QList<PartResult> partBreakdown(const QJsonArray& scores, bool listening) {
     return listening ? count(scores, listeningParts) : count(scores, readingParts);
+}
+
+std::optional<qsizetype> partIndexOf(int number, bool listening) {
+    return listening ? indexIn(number, listeningParts) : indexIn(number, readingParts);
 }
 
 int accuracyPercent(int correct, int total) {

@@ -32,6 +32,9 @@ std::optional<int> questionNumber(const QJsonObject& entry);
 // nowhere. Totals are the parts' question counts, so unanswered questions lower the share.
 QList<PartResult> partBreakdown(const QJsonArray& scores, bool listening);
 
+// The index in partBreakdown's list of the part that holds question `number`; none above 100.
+std::optional<qsizetype> partIndexOf(int number, bool listening);
+
 // Whole-number percentage, the remainder dropped (2 of 6 gives 33).
 int accuracyPercent(int correct, int total);
 

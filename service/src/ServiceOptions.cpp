@@ -71,6 +71,10 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                                     QStringLiteral("URL"));
     const QCommandLineOption prepare(QStringLiteral("prepare-media"),
                                      QStringLiteral("Generate every picture, audio file and video before serving."));
+    const QCommandLineOption noPrepare(
+        QStringLiteral("no-prepare"),
+        QStringLiteral("Do not generate the media in the background while serving (each file is then made on its "
+                       "first request)."));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("pair: the user identifier to send."),
                                   QStringLiteral("ID"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("pair, sign-in: the display name to send."),
@@ -78,7 +82,7 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     const QCommandLineOption image(
         QStringLiteral("image"), QStringLiteral("pair, sign-in: the picture address to send."), QStringLiteral("URL"));
     parser.addOptions({port, host, database, autoPair, autoPairDelay, fault, faultHeader, openAccess, maxBody, cache,
-                       content, publicUrl, legacy, prepare, user, name, image});
+                       content, publicUrl, legacy, prepare, noPrepare, user, name, image});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -160,6 +164,7 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     options.legacyBase =
         parser.isSet(legacy) ? parser.value(legacy) : QString::fromUtf8(kobalin::settings::legacyContentBaseUrl);
     options.prepareMedia = parser.isSet(prepare);
+    options.prepareInBackground = !parser.isSet(noPrepare) && !options.prepareMedia;
     if (options.command != ServiceOptions::Command::SignIn) {
         options.pairUser = parser.isSet(user) ? parser.value(user) : QStringLiteral("kobalin-phone-001");
     }

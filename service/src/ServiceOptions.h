@@ -20,8 +20,9 @@ struct ServiceOptions {
     QString contentDir = QStringLiteral(":/content");
     QString publicUrl; // default http://127.0.0.1:<port>
     QString legacyBase;
-    bool prepareMedia = false;
-    bool openAccess = false; // requests without a session header reach any learner's records
+    bool prepareMedia = false;       // every media file made before serving
+    bool prepareInBackground = true; // every media file made while serving (off with --no-prepare)
+    bool openAccess = false;         // requests without a session header reach any learner's records
 
     // The `pair` and `sign-in` commands
     enum class Command { Serve, Pair, SignIn };

@@ -14,6 +14,7 @@
 #include "content/ContentBuilder.h"
 #include "content/Vocabulary.h"
 #include "media/MediaLibrary.h"
+#include "media/MediaPreparer.h"
 #include "media/PictureRenderer.h"
 
 #include <KobalinSettings.h>
@@ -80,6 +81,12 @@ int runService(const ServiceOptions& options) {
         for (const QString& key : keys) {
             media->materialize(key);
         }
+    }
+    MediaPreparer preparer(*media);
+    if (options.prepareInBackground) {
+        out << "preparing " << media->keys().size() << " media files in the background, Listening programmes first"
+            << Qt::endl;
+        preparer.start();
     }
     int questions = 0;
     for (const TestItem& test : catalog.tests) {

@@ -21,9 +21,9 @@ public:
                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         m_process.setProgram(QStringLiteral(KOBALIN_SERVICE_BINARY));
         m_process.setProcessEnvironment(environment);
-        m_process.setArguments(
-            QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--cache"), cacheDir} +
-            arguments);
+        m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--cache"),
+                                           cacheDir, QStringLiteral("--no-prepare")} +
+                               arguments);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start();
         if (!m_process.waitForStarted(5000)) {

@@ -99,7 +99,7 @@ QString MediaLibrary::materialize(const QString& key) {
     if (auto path = ready(key)) {
         return *path;
     }
-    QMutexLocker lock(keyLock(key));
+    const std::unique_lock<QMutex> lock = lockKey(key);
     const auto recipe = m_recipes.constFind(key);
     if (recipe == m_recipes.constEnd()) {
         throw std::runtime_error("unknown media " + key.toStdString());
@@ -119,6 +119,15 @@ QMutex* MediaLibrary::keyLock(const QString& key) {
         keyMutex = std::make_unique<QMutex>();
     }
     return keyMutex.get();
+}
+
+std::unique_lock<QMutex> MediaLibrary::lockKey(const QString& key) {
+    QMutex* mutex = keyLock(key);
+    if (mutex->tryLock())
+        return std::unique_lock<QMutex>(*mutex, std::adopt_lock);
+    if (m_waiting)
+        m_waiting(key);
+    return std::unique_lock<QMutex>(*mutex);
 }
 
 void MediaLibrary::produce(const QString& key, const QJsonObject& recipe, const QString& path) {
@@ -156,7 +165,7 @@ void MediaLibrary::produce(const QString& key, const QJsonObject& recipe, const 
                     throw std::runtime_error("audio " + key.toStdString() + " names an unknown clip");
                 }
                 const QString clipPath = cachePath(m_cacheDir, clipKey, *clipRecipe);
-                QMutexLocker clipLock(keyLock(clipKey));
+                const std::unique_lock<QMutex> clipLock = lockKey(clipKey);
                 if (!QFileInfo::exists(clipPath + QStringLiteral(".pcm.wav"))) {
                     QDir().mkpath(QFileInfo(clipPath).path());
                     produce(clipKey, *clipRecipe, clipPath);

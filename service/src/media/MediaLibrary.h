@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -33,6 +35,9 @@ public:
     // Safe to call from several threads: files that exist are returned at once, different files are made side by
     // side.
     QString materialize(const QString& key);
+    // Called (on the waiting thread) when a caller of materialize is about to wait for another thread's
+    // production of the same file. Set before any request is served.
+    void setWaitingListener(std::function<void(const QString& key)> listener) { m_waiting = std::move(listener); }
     // The file of a key when it exists already; never waits for a production in progress.
     std::optional<QString> ready(const QString& key) const;
 
@@ -52,6 +57,9 @@ private:
     // One lock per key, held while its file is produced, so that different files are made side by side and one
     // file never twice at once (a programme takes its clips' locks while it assembles them).
     QMutex* keyLock(const QString& key);
+    // Holds the key's lock, telling the waiting listener first when another thread holds it.
+    std::unique_lock<QMutex> lockKey(const QString& key);
+    std::function<void(const QString& key)> m_waiting;
     QMutex m_locksMutex;
     std::unordered_map<QString, std::unique_ptr<QMutex>> m_keyLocks;
 };

@@ -155,7 +155,7 @@ class Session:
                 f"stop the program using it (scripts/run, scripts/screenshot, another test run), or configure this "
                 f"build with another port (cmake --preset default -DKOBALIN_SERVICE_PORT=<free port>).")
         service = self._spawn([self.args.service, "--port", str(port), "--auto-pair", "--auto-pair-delay", "2500",
-                               "--database", ":memory:"] + self.service_args, log=self.service_log)
+                               "--database", ":memory:", "--no-prepare"] + self.service_args, log=self.service_log)
         deadline = time.monotonic() + 60  # the first start on a machine renders the sample pictures
         while time.monotonic() < deadline:
             with open(self.service_log) as log:

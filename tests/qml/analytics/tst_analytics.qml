@@ -55,18 +55,24 @@ Item {
         function valueOf(view, figure) {
             return findChild(view, figure + "Value").text;
         }
-        function markersOf(item) {
-            const markers = [];
-            const visit = node => {
-                for (let i = 0; i < node.children.length; ++i) {
-                    const child = node.children[i];
-                    if (child.objectName === "trendPoint")
-                        markers.push(child);
-                    visit(child);
-                }
-            };
-            visit(item);
-            return markers.sort((a, b) => a.x - b.x);
+        // Every item under `item`, itself included.
+        function itemsUnder(item) {
+            let count = 1;
+            for (let i = 0; i < item.children.length; ++i)
+                count += itemsUnder(item.children[i]);
+            return count;
+        }
+        // What the trend cursor reads at each attempt, oldest first, and where it stands.
+        function walkTrend(chart) {
+            const cursor = findChild(chart, "trendCursor");
+            cursor.forceActiveFocus();
+            keyClick(Qt.Key_Home);
+            const stops = [];
+            for (let i = 0; i < findChild(chart, "trendLayout").count; ++i) {
+                stops.push({ name: cursor.Accessible.name, x: cursor.x, y: cursor.y });
+                keyClick(Qt.Key_Right);
+            }
+            return stops;
         }
 
         function test_signedOutSeesTheSignInPrompt() {
@@ -89,15 +95,16 @@ Item {
             compare(valueOf(view, "readingAccuracy"), "56 %");
             compare(valueOf(view, "testDone"), "3");
 
-            // The trend: three points in the order of saving, left to right.
+            // The trend: three points in the order of saving, left to right, read by the cursor.
             const chart = findChild(view, "scoreTrend");
             compare(findChild(chart, "noHistory").visible, false);
-            const markers = markersOf(chart);
-            compare(markers.length, 3);
-            compare(markers.map(marker => marker.modelData.section + " " + marker.modelData.score),
-                    ["Reading 260", "Listening 355", "Reading 175"]);
-            verify(markers[0].x < markers[1].x && markers[1].x < markers[2].x);
-            verify(markers[0].y > markers[1].y); // 260 lies below 355
+            const stops = walkTrend(chart);
+            compare(stops.length, 3);
+            compare(stops.map(stop => stop.name.replace(/^.*, /, "")),
+                    ["Reading 260 / 495", "Listening 355 / 495", "Reading 175 / 495"]);
+            verify(stops.every(stop => /^\d+ \w+ \d{4}, \d\d:\d\d, [LR]C-Test-0[12], /.test(stop.name)));
+            verify(stops[0].x < stops[1].x && stops[1].x < stops[2].x);
+            verify(stops[0].y > stops[1].y); // 260 lies below 355
 
             // The part results: averages per part of both sections.
             mouseClick(findChild(view, "partScoresButton"));
@@ -113,51 +120,100 @@ Item {
             compare(counts, ["6/6", "25/25", "39/39", "0/30", "30/30", "16/16", "10/54"]);
         }
 
-        function tipOf(marker) {
-            return findChild(marker, "pointTip");
-        }
-
-        function test_aPointShowsItsDetailsOnFocusAndHover() {
-            const chart = createTemporaryObject(chartComponent, window, {
+        function twoAttempts() {
+            return createTemporaryObject(chartComponent, window, {
                 points: [
                     { section: "Reading", time: 1000, when: "10 Jun 2024, 19:00", testId: "RC-Test-01", correct: 62, score: 260 },
                     { section: "Listening", time: 5000, when: "10 Jun 2024, 20:00", testId: "LC-Test-01", correct: 70, score: 355 }
                 ]
             });
-            const markers = markersOf(chart);
-            compare(markers.length, 2);
-            compare(tipOf(markers[0]).visible, false);
-            markers[0].forceActiveFocus();
-            verify(tipOf(markers[0]).visible);
-            compare(tipOf(markers[0]).text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
-            compare(markers[0].Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
-            keyClick(Qt.Key_Tab);
-            verify(markers[1].activeFocus);
+        }
 
-            markers[1].focus = false;
-            mouseMove(markers[0], markers[0].width / 2, markers[0].height / 2);
-            tryVerify(() => markers[0].showing);
-            verify(tipOf(markers[0]).visible);
+        function test_theCursorReadsEachAttemptAndShowsItsTip() {
+            const chart = twoAttempts();
+            const cursor = findChild(chart, "trendCursor");
+            const tip = findChild(chart, "pointTip");
+            compare(tip.visible, false);
+            // It starts at the newest attempt and reads it before it has the keyboard.
+            compare(cursor.Accessible.name, "10 Jun 2024, 20:00, LC-Test-01, Listening 355 / 495");
+            cursor.forceActiveFocus();
+            verify(tip.visible);
+            compare(tip.text, "10 Jun 2024, 20:00\nLC-Test-01\nListening 355 / 495");
+            keyClick(Qt.Key_Left);
+            compare(cursor.Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
+            compare(tip.text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
+            keyClick(Qt.Key_Left); // stays at the oldest
+            compare(cursor.Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
+            keyClick(Qt.Key_End);
+            compare(cursor.Accessible.name, "10 Jun 2024, 20:00, LC-Test-01, Listening 355 / 495");
+            cursor.focus = false;
+            tryVerify(() => !tip.visible);
+        }
 
-            // A tap takes the keyboard and shows the tip where no pointer hovers.
-            mouseClick(markers[1], markers[1].width / 2, markers[1].height / 2);
-            verify(markers[1].activeFocus);
-            verify(tipOf(markers[1]).visible);
+        function test_theAttemptUnderThePointerShowsItsTip() {
+            const chart = twoAttempts();
+            const layout = findChild(chart, "trendLayout");
+            const tip = findChild(chart, "pointTip");
+            const oldest = layout.positionOf(0);
+            mouseMove(chart, oldest.x + 3, oldest.y - 3);
+            tryVerify(() => tip.visible);
+            compare(tip.text, "10 Jun 2024, 19:00\nRC-Test-01\nReading 260 / 495");
+            mouseMove(chart, oldest.x + 60, oldest.y - 60); // nothing there
+            tryVerify(() => !tip.visible);
+
+            // A tap takes the keyboard to the attempt tapped, where no pointer hovers.
+            const newest = layout.positionOf(1);
+            mouseClick(chart, newest.x, newest.y);
+            const cursor = findChild(chart, "trendCursor");
+            verify(cursor.activeFocus);
+            compare(cursor.Accessible.name, "10 Jun 2024, 20:00, LC-Test-01, Listening 355 / 495");
+            mouseClick(chart, oldest.x, oldest.y);
+            compare(cursor.Accessible.name, "10 Jun 2024, 19:00, RC-Test-01, Reading 260 / 495");
         }
 
         function test_oneAttemptShowsItsPointAndNoneSaysSo() {
             const one = createTemporaryObject(chartComponent, window, {
                 points: [{ section: "Reading", time: 1000, when: "10 Jun 2024, 19:00", testId: "RC-Test-01", correct: 62, score: 260 }]
             });
-            const markers = markersOf(one);
-            compare(markers.length, 1);
-            compare(markers[0].x + markers[0].width / 2, one.leftMargin + one.plotWidth / 2);
+            const cursor = findChild(one, "trendCursor");
+            verify(cursor.visible);
+            compare(cursor.x + cursor.width / 2, one.leftMargin + one.plotWidth / 2);
             compare(findChild(one, "noHistory").visible, false);
 
             const none = createTemporaryObject(chartComponent, window, { points: [] });
-            compare(markersOf(none).length, 0);
+            compare(findChild(none, "trendCursor").visible, false);
             verify(findChild(none, "noHistory").visible);
             compare(findChild(none, "noHistory").text, "ยังไม่มีประวัติการทำข้อสอบ");
+        }
+
+        function test_manyAttemptsCostNoItemEach() {
+            // `count` attempts over the same span of time (so the same time labels).
+            const attempts = count => {
+                const list = [];
+                for (let i = 0; i < count; ++i)
+                    list.push({ section: i % 3 === 0 ? "Listening" : "Reading", time: 1000 + i * 4999 * 60000 / (count - 1),
+                                when: "w" + i, testId: "T" + i, correct: i % 100, score: (i * 37) % 496 });
+                return list;
+            };
+            const small = createTemporaryObject(chartComponent, window, { points: attempts(10) });
+            const large = createTemporaryObject(chartComponent, window, { points: attempts(5000) });
+            const layout = findChild(large, "trendLayout");
+            compare(layout.count, 5000);
+            compare(itemsUnder(large), itemsUnder(small)); // the same items, whatever the number of attempts
+            // Every line is drawn with at most one corner per pixel column.
+            for (const line of [layout.listeningLine, layout.readingLine, layout.listeningAverage,
+                                layout.readingAverage]) {
+                verify(line.length > 100);
+                verify(line.length <= large.plotWidth, line.length);
+            }
+            // Page Down and Page Up step a tenth of the way.
+            const cursor = findChild(large, "trendCursor");
+            cursor.forceActiveFocus();
+            keyClick(Qt.Key_Home);
+            keyClick(Qt.Key_PageDown);
+            compare(cursor.Accessible.name, "w500, T500, Reading " + (500 * 37) % 496 + " / 495");
+            keyClick(Qt.Key_PageUp);
+            compare(cursor.Accessible.name, "w0, T0, Listening 0 / 495");
         }
 
         function test_aUserWithoutAttempts() {
