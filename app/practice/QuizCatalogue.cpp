@@ -9,6 +9,7 @@
 #include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
 
+#include <QPointer>
 #include <QVariantList>
 
 namespace kobalin {
@@ -23,20 +24,27 @@ QuizCatalogue* QuizCatalogue::create(QQmlEngine* engine, QJSEngine*) {
                              singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
 }
 
-QCoro::Task<QList<FinishQuizModel>> QuizCatalogue::getFinishQuiz() {
+QCoro::Task<QList<FinishQuizModel>> QuizCatalogue::getFinishQuiz(RequestOwner owner) {
     GetAnswerRecord records(m_preferences, m_server);
-    co_return co_await records.getQuizAnswerFromCloud(m_store->selectedQuizPart());
+    co_return co_await records.getQuizAnswerFromCloud(m_store->selectedQuizPart(), std::move(owner));
 }
 
 QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData(RequestOwner owner) {
+    // The catalogue may go while a request is out (a screen or test that ends first): its answer then changes
+    // nothing and asks for nothing more.
+    const QPointer<QuizCatalogue> alive(this);
     const QString part = m_store->selectedQuizPart();
     m_store->setQuizTitles({});
     m_store->setFinishedQuizzes({});
     // The lists read here, not the store's: a fetch that overlaps this one may empty the store meanwhile.
-    const QList<FinishQuizModel> finished = co_await getFinishQuiz();
+    const QList<FinishQuizModel> finished = co_await getFinishQuiz(owner);
+    if (!alive)
+        co_return {};
     m_store->setFinishedQuizzes(finished);
     GetQuiz catalogue(m_preferences, m_server);
     const QList<TitlePageDataModel> titles = co_await catalogue.getQuizTitle(part, std::move(owner));
+    if (!alive)
+        co_return {};
     m_store->setQuizTitles(titles);
 
     QStringList leftOut;
@@ -56,7 +64,7 @@ QCoro::QmlTask QuizCatalogue::fetch(QObject* owner) {
 }
 
 void QuizCatalogue::refresh() {
-    getQuizData();
+    getQuizData(RequestOwner(this));
     m_store->notifyListeners();
 }
 

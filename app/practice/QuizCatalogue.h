@@ -32,18 +32,19 @@ public:
                   ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
     static QuizCatalogue* create(QQmlEngine* engine, QJSEngine*);
 
-    // The finished-quiz records of the store's selectedQuizPart; the empty list when the request fails.
-    QCoro::Task<QList<FinishQuizModel>> getFinishQuiz();
+    // The finished-quiz records of the store's selectedQuizPart; the empty list when the request fails. The
+    // request ends when `owner` goes.
+    QCoro::Task<QList<FinishQuizModel>> getFinishQuiz(RequestOwner owner = {});
     // Empties the store's quizTitles and finishedQuizzes, fills finishedQuizzes, then quizTitles with the
     // catalogue of selectedQuizPart, and returns the quizzes to take in quiz order. An entry without "quizNumber",
-    // "testSection" or "quizLink" is left out of the result with one log line. The catalogue request ends when
-    // `owner` goes.
+    // "testSection" or "quizLink" is left out of the result with one log line. The requests end when `owner`
+    // goes; once the catalogue itself has gone, an answer still on its way changes nothing.
     QCoro::Task<QList<TitlePageDataModel>> getQuizData(RequestOwner owner = {});
     // For QML: the quizzes to take as plain objects; `owner` is the view that waits for them.
     Q_INVOKABLE QCoro::QmlTask fetch(QObject* owner = nullptr);
 
-    // After the learner's quizzes of the part changed: the list is fetched again (not awaited) and the store
-    // announces a change, so that the quiz list rebuilds.
+    // After the learner's quizzes of the part changed: the list is fetched again (not awaited; its requests end
+    // with the catalogue) and the store announces a change, so that the quiz list rebuilds.
     void refresh();
 
     // {"quizNumber", "testSection", "quizContestID", "quizLink"}

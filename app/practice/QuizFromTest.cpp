@@ -24,23 +24,33 @@ QuizFromTest* QuizFromTest::create(QQmlEngine* engine, QJSEngine*) {
 
 QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detailsLink, bool showDone, TestPart section,
                                                                   RequestOwner owner) {
+    // This object may go while a request is out: its answer then changes nothing and asks for nothing more.
+    const QPointer<QuizFromTest> alive(this);
     TestContent content;
     if (section == TestPart::reading) {
         GetReadingTest loader(m_preferences, m_server);
-        content = co_await loader.loadReadingTest(detailsLink, std::move(owner));
+        content = co_await loader.loadReadingTest(detailsLink, owner);
     } else {
         GetListeningTest loader(m_preferences, m_server);
-        content = co_await loader.loadListeningTest(detailsLink, std::move(owner));
+        content = co_await loader.loadListeningTest(detailsLink, owner);
     }
     QuizFromTestResult result;
     result.failure = content.failure;
+    if (!alive) {
+        result.failure = ServiceClient::cancelledFailure();
+        co_return result;
+    }
     if (!result.ok() || !checkQuizFromTestSections(content.sections, &result.failure))
         co_return result;
 
     if (m_records)
         m_records->setQuizFromTestRecords({});
     GetAnswerRecord requests(m_preferences, m_server);
-    const QList<FinishQuizModel> records = co_await requests.getQuizFromTestCloud();
+    const QList<FinishQuizModel> records = co_await requests.getQuizFromTestCloud(std::move(owner));
+    if (!alive) {
+        result.failure = ServiceClient::cancelledFailure();
+        co_return result;
+    }
     if (m_records)
         m_records->setQuizFromTestRecords(records);
 
@@ -61,7 +71,7 @@ QCoro::QmlTask QuizFromTest::fetchTestFromQuizData(const QString& detailsLink, b
 }
 
 void QuizFromTest::refreshAfterQuiz(const QString& detailsLink, TestPart section) {
-    getTestFromQuizData(detailsLink, false, section);
+    getTestFromQuizData(detailsLink, false, section, RequestOwner(this));
     if (m_records)
         m_records->notifyListeners();
 }

@@ -43,16 +43,17 @@ public:
     // Loads the test (Reading or Listening loader, which also stores "testId"), refreshes the record store's
     // quizFromTestRecords, and returns the sections already taken as a quiz when `showDone` is set, else the
     // others; the result also replaces the store's quizFromTestSections. A loader that fails (with its own
-    // failure) or yields no sections, or a section without questions, fails before any list changes. The test's
-    // request ends when `owner` goes.
+    // failure) or yields no sections, or a section without questions, fails before any list changes. The
+    // requests end when `owner` goes; once this object has gone, an answer still on its way changes nothing.
     QCoro::Task<QuizFromTestResult> getTestFromQuizData(QString detailsLink, bool showDone, TestPart section,
                                                         RequestOwner owner = {});
     // Resolves to {"sections": [...]} or {"failure": text}.
     Q_INVOKABLE QCoro::QmlTask fetchTestFromQuizData(const QString& detailsLink, bool showDone,
                                                      kobalin::testpart::TestPart section);
 
-    // After a quiz of the test was finished: the not-done list is fetched again (not awaited) and the record
-    // store announces a change, so that the quiz just taken leaves the list behind it.
+    // After a quiz of the test was finished: the not-done list is fetched again (not awaited; its requests end
+    // with this object) and the record store announces a change, so that the quiz just taken leaves the list
+    // behind it.
     void refreshAfterQuiz(const QString& detailsLink, TestPart section);
 
 private:

@@ -81,6 +81,7 @@ private slots:
     void contentRequestStoresTheQuizFirst();
     void failedContentRequestIsEmpty();
     void quizRequestsEndWithTheViewThatWaits();
+    void refreshEndsWithTheCatalogue();
 };
 
 void QuizActionsTest::choosingAPart_data() {
@@ -307,8 +308,8 @@ void QuizActionsTest::failedContentRequestIsEmpty() {
     QVERIFY(log.lines.first().startsWith("error "));
 }
 
-// A quiz that is still coming when its screen closes ends empty; a part list whose screen has gone while the
-// finished quizzes were asked for does not ask for the catalogue.
+// A quiz that is still coming when its screen closes ends empty; a part list whose screen has gone asks for
+// nothing.
 void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
     test::RawHttpServer raw;
     raw.withhold();
@@ -331,8 +332,33 @@ void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
     const RequestOwner listOwner(listView.get());
     listView.reset();
     QVERIFY(QCoro::waitFor(a.catalogue.getQuizData(listOwner)).isEmpty());
-    QCOMPARE(answering.requests.size(), 1);
-    QCOMPARE(answering.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/get-all"));
+    QVERIFY(answering.requests.isEmpty()); // neither the finished quizzes nor the catalogue are asked for
+}
+
+// A refresh started behind a screen (after a delete or a finished quiz) belongs to the catalogue: when the catalogue
+// goes while the refresh waits, the answer that still arrives neither writes into the store nor asks for more.
+void QuizActionsTest::refreshEndsWithTheCatalogue() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}};
+    TestAndQuizProvider store;
+    store.setSelectedQuizPart("Part 3");
+    auto catalogue = std::make_unique<QuizCatalogue>(&preferences, &store, serverOf(raw));
+    catalogue->refresh();
+    QTRY_COMPARE(raw.requests.size(), 1);
+    catalogue.reset();
+    const QList<FinishQuizModel> finished{finishedWithAnswers("LC-Quiz-P3-1", recordedAnswers)};
+    store.setFinishedQuizzes(finished);
+    QSignalSpy finishedChanged(&store, &TestAndQuizProvider::finishedQuizzesChanged);
+    QSignalSpy titlesChanged(&store, &TestAndQuizProvider::quizTitlesChanged);
+    raw.respond(200, "[]");
+    raw.answerPending();
+    QTest::qWait(200); // time for an answer to come back and for a catalogue request to be sent after it
+    QCOMPARE(raw.requests.size(), 1);
+    QCOMPARE(finishedChanged.size(), 0);
+    QCOMPARE(titlesChanged.size(), 0);
+    QCOMPARE(store.finishedQuizzes().size(), 1);
 }
 
 QTEST_MAIN(QuizActionsTest)
