@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/AttemptSubmission.h"
 #include "practice/GetQuiz.h"
 #include "practice/QuizList.h"
 #include "practice/StoreAccess.h"
@@ -20,8 +21,19 @@ QuizCatalogue::QuizCatalogue(PreferenceStore* preferences, TestAndQuizProvider* 
 
 QuizCatalogue* QuizCatalogue::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
-    return new QuizCatalogue(registry ? registry->find<PreferenceStore>() : nullptr,
-                             singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
+    auto* catalogue = new QuizCatalogue(registry ? registry->find<PreferenceStore>() : nullptr,
+                                        singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"));
+    catalogue->followSaves(singletonOf<AttemptSubmission>(engine, "AttemptSubmission"));
+    return catalogue;
+}
+
+void QuizCatalogue::followSaves(const AttemptSubmission* submission) {
+    if (!submission)
+        return;
+    connect(submission, &AttemptSubmission::attemptSaved, this, [this](ActionType kind) {
+        if (kind == ActionType::normalQuiz)
+            refresh();
+    });
 }
 
 QCoro::Task<QList<FinishQuizModel>> QuizCatalogue::getFinishQuiz(RequestOwner owner) {
@@ -51,21 +63,22 @@ QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData(RequestOwner o
     QList<TitlePageDataModel> quizzes = quizzesToTake(titles, finished, &leftOut);
     for (const QString& line : std::as_const(leftOut))
         logLine(QLatin1String(logprefix::mainService) + line);
+    const QVariantList shown = quizzesForQml(quizzes);
+    if (shown != m_quizzes) {
+        m_quizzes = shown;
+        emit quizzesChanged();
+    }
     co_return quizzes;
 }
 
 QCoro::QmlTask QuizCatalogue::fetch(QObject* owner) {
     return [](QuizCatalogue* self, RequestOwner waiting) -> QCoro::Task<QVariantList> {
-        QVariantList quizzes;
-        for (const TitlePageDataModel& quiz : co_await self->getQuizData(std::move(waiting)))
-            quizzes.append(quizForQml(quiz));
-        co_return quizzes;
+        co_return quizzesForQml(co_await self->getQuizData(std::move(waiting)));
     }(this, RequestOwner(owner));
 }
 
 void QuizCatalogue::refresh() {
     getQuizData(RequestOwner(this));
-    m_store->notifyListeners();
 }
 
 QVariantMap QuizCatalogue::quizForQml(const TitlePageDataModel& quiz) {
@@ -73,6 +86,13 @@ QVariantMap QuizCatalogue::quizForQml(const TitlePageDataModel& quiz) {
             {QStringLiteral("testSection"), quiz.testSection},
             {QStringLiteral("quizContestID"), quiz.quizContestID},
             {QStringLiteral("quizLink"), quiz.quizLink}};
+}
+
+QVariantList QuizCatalogue::quizzesForQml(const QList<TitlePageDataModel>& quizzes) {
+    QVariantList shown;
+    for (const TitlePageDataModel& quiz : quizzes)
+        shown.append(quizForQml(quiz));
+    return shown;
 }
 
 } // namespace kobalin

@@ -1,6 +1,7 @@
 // The quiz list of a part: the part's catalogue without the quizzes the learner has finished. Each fetch also
 // leaves the part's whole catalogue and its finished-quiz records in the attempt store, where the finished-quiz
-// screen and its review read them.
+// screen and its review read them. The list reloads itself when a part quiz is saved or deleted: screens bind to
+// `quizzes` rather than fetching again.
 #pragma once
 
 #include "content/FinishQuizModel.h"
@@ -12,6 +13,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +22,7 @@ class QJSEngine;
 
 namespace kobalin {
 
+class AttemptSubmission;
 class PreferenceStore;
 class TestAndQuizProvider;
 
@@ -27,6 +30,8 @@ class QuizCatalogue : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The quizzes to take of the part last fetched, as fetch() gives them.
+    Q_PROPERTY(QVariantList quizzes READ quizzes NOTIFY quizzesChanged)
 public:
     QuizCatalogue(PreferenceStore* preferences, TestAndQuizProvider* store,
                   ServerVariable server = ServerVariable::fromSettings(), QObject* parent = nullptr);
@@ -44,16 +49,25 @@ public:
     Q_INVOKABLE QCoro::QmlTask fetch(QObject* owner = nullptr);
 
     // After the learner's quizzes of the part changed: the list is fetched again (not awaited; its requests end
-    // with the catalogue) and the store announces a change, so that the quiz list rebuilds.
+    // with the catalogue), and `quizzes` follows.
     void refresh();
+    // Every part quiz that `submission` announces saved refreshes the list.
+    void followSaves(const AttemptSubmission* submission);
+
+    QVariantList quizzes() const { return m_quizzes; }
 
     // {"quizNumber", "testSection", "quizContestID", "quizLink"}
     static QVariantMap quizForQml(const TitlePageDataModel& quiz);
+    static QVariantList quizzesForQml(const QList<TitlePageDataModel>& quizzes);
+
+signals:
+    void quizzesChanged();
 
 private:
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
     ServerVariable m_server;
+    QVariantList m_quizzes;
 };
 
 } // namespace kobalin

@@ -1,14 +1,18 @@
 #include "practice/QuizFromTest.h"
 
+#include "KobalinSettings.h"
 #include "content/QuestionsForQml.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/AttemptSubmission.h"
 #include "practice/GetListeningTest.h"
 #include "practice/GetReadingTest.h"
 #include "practice/QuizFromTestSections.h"
 #include "practice/StoreAccess.h"
+#include "practice/TestIdentifier.h"
 #include "records/GetAnswerRecord.h"
 #include "records/RecordAnswerProvider.h"
+#include "session/PreferenceKeys.h"
 
 namespace kobalin {
 
@@ -18,8 +22,40 @@ QuizFromTest::QuizFromTest(PreferenceStore* preferences, RecordAnswerProvider* r
 
 QuizFromTest* QuizFromTest::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
-    return new QuizFromTest(registry ? registry->find<PreferenceStore>() : nullptr,
-                            singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
+    auto* quizFromTest = new QuizFromTest(registry ? registry->find<PreferenceStore>() : nullptr,
+                                          singletonOf<RecordAnswerProvider>(engine, "RecordAnswerProvider"));
+    quizFromTest->followSaves(singletonOf<AttemptSubmission>(engine, "AttemptSubmission"));
+    return quizFromTest;
+}
+
+void QuizFromTest::forgetTest() {
+    m_heldLink.clear();
+    m_heldSections.clear();
+}
+
+void QuizFromTest::followSaves(const AttemptSubmission* submission) {
+    if (!submission)
+        return;
+    connect(submission, &AttemptSubmission::attemptSaved, this, [this](ActionType kind) {
+        if (kind == ActionType::quizFromTest && !m_heldSections.isEmpty())
+            reloadTaken();
+    });
+}
+
+QCoro::Task<> QuizFromTest::reloadTaken() {
+    const QPointer<QuizFromTest> alive(this);
+    GetAnswerRecord requests(m_preferences, m_server);
+    const QList<FinishQuizModel> records = co_await requests.getQuizFromTestCloud(RequestOwner(this));
+    if (!alive)
+        co_return;
+    if (m_records)
+        m_records->setQuizFromTestRecords(records);
+    emit takenChanged();
+}
+
+QList<QuizTopSectionDataAndQuestionDetailsModel> QuizFromTest::heldSections(bool showDone) const {
+    const QList<FinishQuizModel> records = m_records ? m_records->quizFromTestRecords() : QList<FinishQuizModel>();
+    return selectQuizFromTestSections(m_heldSections, takenQuizTitles(records), showDone);
 }
 
 QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detailsLink, bool showDone, TestPart section,
@@ -27,7 +63,15 @@ QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detail
     // This object may go while a request is out: its answer then changes nothing and asks for nothing more.
     const QPointer<QuizFromTest> alive(this);
     TestContent content;
-    if (section == TestPart::reading) {
+    if (detailsLink == m_heldLink && section == m_heldSection && !m_heldSections.isEmpty()) {
+        // As the loader would: the records asked for below are those of this test.
+        const QString legacy = QString::fromUtf8(settings::legacyContentBaseUrl);
+        if (m_preferences)
+            co_await m_preferences->write(QString::fromLatin1(prefkey::testId),
+                                          section == TestPart::reading ? readingTestIdentifier(detailsLink, legacy)
+                                                                       : listeningTestIdentifier(detailsLink, legacy));
+        content.sections = m_heldSections;
+    } else if (section == TestPart::reading) {
         GetReadingTest loader(m_preferences, m_server);
         content = co_await loader.loadReadingTest(detailsLink, owner);
     } else {
@@ -42,6 +86,9 @@ QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detail
     }
     if (!result.ok() || !checkQuizFromTestSections(content.sections, &result.failure))
         co_return result;
+    m_heldLink = detailsLink;
+    m_heldSection = section;
+    m_heldSections = content.sections;
 
     if (m_records)
         m_records->setQuizFromTestRecords({});
@@ -68,12 +115,6 @@ QCoro::QmlTask QuizFromTest::fetchTestFromQuizData(const QString& detailsLink, b
             co_return QVariantMap{{QStringLiteral("failure"), result.failure}};
         co_return QVariantMap{{QStringLiteral("sections"), sectionsForQml(result.sections)}};
     }(this, detailsLink, showDone, section);
-}
-
-void QuizFromTest::refreshAfterQuiz(const QString& detailsLink, TestPart section) {
-    getTestFromQuizData(detailsLink, false, section, RequestOwner(this));
-    if (m_records)
-        m_records->notifyListeners();
 }
 
 } // namespace kobalin

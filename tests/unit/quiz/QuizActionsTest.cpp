@@ -166,7 +166,7 @@ void QuizActionsTest::quizFromTestIsSavedUnderItsTitle() {
 
     a.actions.takeTestAsQuizzes();
     a.actions.startQuizFromTest(title);
-    AttemptSubmission submission(&a.preferences, &a.store, &a.quizFromTest, &a.catalogue, serverOf(raw));
+    AttemptSubmission submission(&a.preferences, &a.store, serverOf(raw));
     submission.finish();
     QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
     QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save-quiz-from-test"));
@@ -242,8 +242,8 @@ void QuizActionsTest::deletingAFinishedQuizRefreshesTheList() {
     test::LogCapture log;
 
     QCOMPARE(QCoro::waitFor(a.actions.deleteFinishedQuiz("LC-Quiz-P4-2")), QString("success"));
-    QCOMPARE(announced.size(), 1);
     QTRY_COMPARE(raw.requests.size(), 3);
+    QCOMPARE(announced.size(), 0); // the catalogue reloads its own list: no screen is told to fetch it again
     const QByteArray v2 = "/v2/test-and-quiz";
     QCOMPARE(raw.requests.at(0).path, v2 + "/user/answer-and-score/delete-quiz");
     QCOMPARE(raw.requests.at(0).body, QByteArray(R"({"request":{"testid":"LC-Quiz-P4-2","id":"u-1","part":"Part4"}})"));
