@@ -1,13 +1,13 @@
-#include "practice/QuizCatalogue.h"
+#include "quiz/QuizCatalogue.h"
 
 #include "core/Log.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/AttemptSubmission.h"
-#include "practice/GetQuiz.h"
-#include "practice/QuizList.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
+#include "quiz/GetQuiz.h"
+#include "quiz/QuizList.h"
 #include "records/GetAnswerRecord.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "practice/QuizFromTest.h"
+#include "quiz/QuizFromTest.h"
 
 #include "KobalinSettings.h"
 #include "content/QuestionsForQml.h"
@@ -7,9 +7,9 @@
 #include "practice/AttemptSubmission.h"
 #include "practice/GetListeningTest.h"
 #include "practice/GetReadingTest.h"
-#include "practice/QuizFromTestSections.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestIdentifier.h"
+#include "quiz/QuizFromTestSections.h"
 #include "records/GetAnswerRecord.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
