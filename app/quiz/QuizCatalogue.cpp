@@ -42,20 +42,22 @@ QCoro::Task<QList<FinishQuizModel>> QuizCatalogue::getFinishQuiz(RequestOwner ow
 }
 
 QCoro::Task<QList<TitlePageDataModel>> QuizCatalogue::getQuizData(RequestOwner owner) {
-    // The catalogue may go while a request is out (a screen or test that ends first): its answer then changes
-    // nothing and asks for nothing more.
+    // The catalogue may go while a request is out (a screen or test that ends first), and a later fetch replaces
+    // this one: either way its answer then changes nothing and asks for nothing more.
     const QPointer<QuizCatalogue> alive(this);
+    const quint64 run = ++m_latestRun;
+    const auto replaced = [&alive, run] { return !alive || run != alive->m_latestRun; };
     const QString part = m_store->selectedQuizPart();
     m_store->setQuizTitles({});
     m_store->setFinishedQuizzes({});
     // The lists read here, not the store's: a fetch that overlaps this one may empty the store meanwhile.
     const QList<FinishQuizModel> finished = co_await getFinishQuiz(owner);
-    if (!alive)
+    if (replaced())
         co_return {};
     m_store->setFinishedQuizzes(finished);
     GetQuiz catalogue(m_preferences, m_server);
     const QList<TitlePageDataModel> titles = co_await catalogue.getQuizTitle(part, std::move(owner));
-    if (!alive)
+    if (replaced())
         co_return {};
     m_store->setQuizTitles(titles);
 

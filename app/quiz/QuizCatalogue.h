@@ -43,7 +43,8 @@ public:
     // Empties the store's quizTitles and finishedQuizzes, fills finishedQuizzes, then quizTitles with the
     // catalogue of selectedQuizPart, and returns the quizzes to take in quiz order. An entry without "quizNumber",
     // "testSection" or "quizLink" is left out of the result with one log line. The requests end when `owner`
-    // goes; once the catalogue itself has gone, an answer still on its way changes nothing.
+    // goes; once the catalogue itself has gone, or a later getQuizData has started, an answer still on its way
+    // changes nothing and the result is the empty list.
     QCoro::Task<QList<TitlePageDataModel>> getQuizData(RequestOwner owner = {});
     // For QML: the quizzes to take as plain objects; `owner` is the view that waits for them.
     Q_INVOKABLE QCoro::QmlTask fetch(QObject* owner = nullptr);
@@ -68,6 +69,7 @@ private:
     TestAndQuizProvider* m_store;
     ServerVariable m_server;
     QVariantList m_quizzes;
+    quint64 m_latestRun = 0; // the getQuizData whose answers are taken; earlier ones are dropped
 };
 
 } // namespace kobalin

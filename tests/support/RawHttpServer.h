@@ -29,6 +29,8 @@ public:
     void respond(int status, QByteArray body, QByteArray contentType = "application/json");
     void withhold() { m_withhold = true; }
     void answerPending();
+    // Answers only the request received last among those withheld; the others stay withheld.
+    void answerLatest();
 
     QList<RecordedRequest> requests;
 

@@ -82,6 +82,7 @@ private slots:
     void failedContentRequestIsEmpty();
     void quizRequestsEndWithTheViewThatWaits();
     void refreshEndsWithTheCatalogue();
+    void laterFetchWinsOverAnEarlierAnswer();
 };
 
 void QuizActionsTest::choosingAPart_data() {
@@ -359,6 +360,36 @@ void QuizActionsTest::refreshEndsWithTheCatalogue() {
     QCOMPARE(finishedChanged.size(), 0);
     QCOMPARE(titlesChanged.size(), 0);
     QCOMPARE(store.finishedQuizzes().size(), 1);
+}
+
+// Two fetches whose answers come back in reverse order: the later fetch (another part) is the one that fills the
+// store; the earlier one's late answer neither writes into the store nor asks for its catalogue.
+void QuizActionsTest::laterFetchWinsOverAnEarlierAnswer() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    raw.respond(200, "[]");
+    Actions a(serverOf(raw));
+    a.preferences.values = {{prefkey::userId, "u-1"}};
+    a.store.setSelectedQuizPart("Part 3");
+    auto earlier = a.catalogue.getQuizData();
+    QTRY_COMPARE(raw.requests.size(), 1);
+    a.store.setSelectedQuizPart("Part 4");
+    auto later = a.catalogue.getQuizData();
+    QTRY_COMPARE(raw.requests.size(), 2);
+
+    raw.answerLatest(); // the later fetch's finished quizzes, then its catalogue
+    QTRY_COMPARE(raw.requests.size(), 3);
+    raw.answerLatest();
+    QVERIFY(QCoro::waitFor(later).isEmpty());
+    const QList<FinishQuizModel> finished{finishedWithAnswers("LC-Quiz-P4-1", recordedAnswers)};
+    a.store.setFinishedQuizzes(finished); // stands for what the later fetch read
+    QSignalSpy finishedChanged(&a.store, &TestAndQuizProvider::finishedQuizzesChanged);
+
+    raw.answerPending(); // the earlier fetch's finished quizzes arrive last
+    QVERIFY(QCoro::waitFor(earlier).isEmpty());
+    QCOMPARE(finishedChanged.size(), 0);
+    QCOMPARE(raw.requests.size(), 3);
+    QCOMPARE(raw.requests.at(2).body, QByteArray(R"({"request":{"quizPart":"Part4"}})"));
 }
 
 QTEST_MAIN(QuizActionsTest)
