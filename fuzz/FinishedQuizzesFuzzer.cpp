@@ -5,7 +5,7 @@
 #include "content/FinishQuizModel.h"
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "content/TitlePageDataModel.h"
-#include "practice/QuizList.h"
+#include "quiz/QuizList.h"
 #include "quiz/QuizRules.h"
 
 #include <cstdlib>

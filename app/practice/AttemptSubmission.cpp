@@ -2,30 +2,26 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
-#include "practice/QuizCatalogue.h"
-#include "practice/QuizFromTest.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
 
+#include <QJsonValue>
+
 #include <utility>
 
 namespace kobalin {
 
-AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                                     QuizFromTest* quizFromTest, QuizCatalogue* quizCatalogue, ServerVariable server,
+AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server,
                                      PendingSaves* pending, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_quizFromTest(quizFromTest),
-      m_quizCatalogue(quizCatalogue), m_server(std::move(server)), m_pending(pending) {}
+    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)), m_pending(pending) {}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
     return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
                                  singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 singletonOf<QuizFromTest>(engine, "QuizFromTest"),
-                                 singletonOf<QuizCatalogue>(engine, "QuizCatalogue"), ServerVariable::fromSettings(),
-                                 singletonOf<PendingSaves>(engine, "PendingSaves"));
+                                 ServerVariable::fromSettings(), singletonOf<PendingSaves>(engine, "PendingSaves"));
 }
 
 void AttemptSubmission::finish() {
@@ -41,23 +37,20 @@ void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
         emit savePendingChanged();
 }
 
-void AttemptSubmission::leave() {
-    if (m_store->testStatus() != TestStatus::justFinished)
-        return;
-    std::function<void()> refresh;
-    if (m_store->actionType() == ActionType::normalQuiz && m_quizCatalogue) {
-        refresh = [catalogue = m_quizCatalogue] { catalogue->refresh(); };
-    } else if (m_store->actionType() == ActionType::quizFromTest && m_quizFromTest) {
-        const auto chosen = m_store->selectedTest();
-        refresh = [quizFromTest = m_quizFromTest, link = chosen.isEmpty() ? QString() : chosen.first().detailsLink,
-                   part = m_store->testPart()] { quizFromTest->refreshAfterQuiz(link, part); };
-    }
-    if (!refresh)
-        return;
-    if (m_savesUnderWay > 0)
-        m_refreshAfterSave = std::move(refresh);
-    else
-        refresh();
+void AttemptSubmission::announceSaved(const RecordSave& save) {
+    emit attemptSaved(kindOf(save), idOf(save));
+}
+
+ActionType AttemptSubmission::kindOf(const RecordSave& save) {
+    if (save.endpoint == QLatin1String("save-quiz-from-test"))
+        return ActionType::quizFromTest;
+    const QString part = save.value(QStringLiteral("part")).toString();
+    return part == QLatin1String("Listening") || part == QLatin1String("Reading") ? ActionType::test
+                                                                                  : ActionType::normalQuiz;
+}
+
+QString AttemptSubmission::idOf(const RecordSave& save) {
+    return save.value(QStringLiteral("testid")).toString();
 }
 
 OrderedJson AttemptSubmission::clockTimeUse() const {
@@ -68,14 +61,6 @@ OrderedJson AttemptSubmission::clockTimeUse() const {
 }
 
 QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
-    ++m_savesUnderWay;
-    const QString result = co_await send(listeningBar);
-    if (--m_savesUnderWay == 0 && m_refreshAfterSave)
-        std::exchange(m_refreshAfterSave, {})();
-    co_return result;
-}
-
-QCoro::Task<QString> AttemptSubmission::send(bool listeningBar) {
     GetAnswerRecord saver(m_preferences, m_server);
     const QJsonArray answers = m_store->userAnswers();
     const QJsonArray scores = m_store->userScores();
@@ -91,10 +76,10 @@ QCoro::Task<QString> AttemptSubmission::send(bool listeningBar) {
     } else {
         request = co_await saver.quizFromTestSave(answers, m_store->quizFromTestId(), scores, clockTimeUse());
     }
-    if (!m_pending)
-        co_return co_await saver.send(request);
-    const QString result = co_await m_pending->send(request);
-    if (result != QLatin1String("success"))
+    const QString result = m_pending ? co_await m_pending->send(request) : co_await saver.send(request);
+    if (result == QLatin1String("success"))
+        announceSaved(request);
+    else if (m_pending)
         setLastKept(request);
     co_return result;
 }
@@ -106,8 +91,10 @@ QCoro::QmlTask AttemptSubmission::saveAttempt(bool listeningBar) {
 QCoro::Task<QString> AttemptSubmission::retry() {
     if (m_pending && m_lastKept) {
         co_await m_pending->retry();
-        if (m_lastKept && !m_pending->holds(*m_lastKept))
+        if (m_lastKept && !m_pending->holds(*m_lastKept)) {
+            announceSaved(*m_lastKept);
             setLastKept(std::nullopt);
+        }
     }
     co_return savePending() ? QStringLiteral("fail") : QStringLiteral("success");
 }

@@ -1,9 +1,11 @@
 // Ending an attempt from a test bar: the attempt is marked finished and saved as its kind asks. A save that fails
-// is kept (PendingSaves) and can be sent again from the result screen.
+// is kept (PendingSaves) and can be sent again from the result screen. Once the service has confirmed a save,
+// attemptSaved announces it: the lists that show attempts reload themselves from that signal.
 #pragma once
 
 #include "core/OrderedJson.h"
 #include "core/ServerVariable.h"
+#include "practice/ActionType.h"
 #include "records/RecordSave.h"
 
 #include <QCoroQmlTask>
@@ -11,7 +13,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 class QQmlEngine;
@@ -21,8 +22,6 @@ namespace kobalin {
 
 class PendingSaves;
 class PreferenceStore;
-class QuizCatalogue;
-class QuizFromTest;
 class TestAndQuizProvider;
 
 class AttemptSubmission : public QObject {
@@ -32,9 +31,9 @@ class AttemptSubmission : public QObject {
     // The last submitted attempt could not be saved and waits among the kept saves.
     Q_PROPERTY(bool savePending READ savePending NOTIFY savePendingChanged)
 public:
-    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, QuizFromTest* quizFromTest,
-                      QuizCatalogue* quizCatalogue, ServerVariable server = ServerVariable::fromSettings(),
-                      PendingSaves* pending = nullptr, QObject* parent = nullptr);
+    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
+                      ServerVariable server = ServerVariable::fromSettings(), PendingSaves* pending = nullptr,
+                      QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
     // The attempt is finished: the pages show the answers and the store announces the change.
@@ -49,29 +48,29 @@ public:
     Q_INVOKABLE QCoro::QmlTask retrySave();
     bool savePending() const { return m_lastKept.has_value(); }
 
-    // Leaving the pages of a finished quiz: the lists behind it are refreshed so that they drop the quiz just done.
-    // While a save is under way the refresh waits for it, so that the lists read the attempt just saved.
-    Q_INVOKABLE void leave();
-
     // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
     OrderedJson clockTimeUse() const;
 
+    // What a save holds an attempt of, and the identifier it is filed under: a full test's "testId", a part
+    // quiz's quiz identifier, or for a quiz from a test the test's "testId".
+    static ActionType kindOf(const RecordSave& save);
+    static QString idOf(const RecordSave& save);
+
 signals:
     void savePendingChanged();
+    // The service has confirmed the save of an attempt of `kind` filed under `id` (see kindOf, idOf).
+    void attemptSaved(kobalin::ActionType kind, const QString& id);
 
 private:
     void setLastKept(std::optional<RecordSave> save);
-    QCoro::Task<QString> send(bool listeningBar);
+    // The one place where a save the service confirmed becomes attemptSaved.
+    void announceSaved(const RecordSave& save);
 
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
-    QuizFromTest* m_quizFromTest;
-    QuizCatalogue* m_quizCatalogue;
     ServerVariable m_server;
     PendingSaves* m_pending;
     std::optional<RecordSave> m_lastKept; // the last submitted attempt, while its save waits
-    int m_savesUnderWay = 0;
-    std::function<void()> m_refreshAfterSave; // set while a leave waits for the saves under way
 };
 
 } // namespace kobalin

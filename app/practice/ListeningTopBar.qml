@@ -13,7 +13,6 @@ TestBarFrame {
 
     height: 170
     onCloseRequested: {
-        AttemptSubmission.leave();
         programme.release();
         Navigation.back();
     }

@@ -11,7 +11,6 @@ TestBarFrame {
 
     height: 150
     onCloseRequested: {
-        AttemptSubmission.leave();
         clock.stopForClose();
         Navigation.back();
     }

@@ -13,9 +13,6 @@ list(APPEND APP_SOURCES
   practice/ResumeRecord.h practice/ResumeRecord.cpp
   practice/TestActions.h practice/TestActions.cpp
   practice/ReadingClock.h practice/ReadingClock.cpp
-  practice/QuizFromTest.h practice/QuizFromTest.cpp
-  practice/GetQuiz.h practice/GetQuiz.cpp
-  practice/QuizCatalogue.h practice/QuizCatalogue.cpp
   practice/AttemptSubmission.h practice/AttemptSubmission.cpp
   practice/ListeningProgramme.h practice/ListeningProgramme.cpp
   practice/ListeningQuestionForm.h practice/ListeningQuestionForm.cpp

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Kobalin
 
-// The grid of one quiz-from-test screen: the test is loaded and cut into quizzes each time the record store
-// announces a change, with a spinner meanwhile and the cause when the test cannot be cut.
+// The grid of one quiz-from-test screen: the test is loaded and cut into quizzes when the screen opens, with a
+// spinner meanwhile and the cause when the test cannot be cut; after a quiz of it is saved, the grid is cut again
+// from the test already held.
 AwaitView {
     id: view
 
@@ -15,9 +16,10 @@ AwaitView {
     start: owner => QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner)
 
     Connections {
-        target: RecordAnswerProvider
-        function onChanged() {
-            view.run();
+        target: QuizFromTest
+        function onTakenChanged() {
+            if (view.ready && !view.failed)
+                view.result = QuizActions.heldQuizFromTestCards(view.done);
         }
     }
 

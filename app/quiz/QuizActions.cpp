@@ -3,12 +3,12 @@
 #include "core/ServiceClient.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
-#include "practice/GetQuiz.h"
-#include "practice/QuizCatalogue.h"
-#include "practice/QuizFromTest.h"
-#include "practice/QuizList.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
+#include "quiz/GetQuiz.h"
+#include "quiz/QuizCatalogue.h"
+#include "quiz/QuizFromTest.h"
+#include "quiz/QuizList.h"
 #include "quiz/QuizRules.h"
 #include "records/GetAnswerRecord.h"
 #include "records/RecordAnswerProvider.h"
@@ -123,6 +123,8 @@ QCoro::QmlTask QuizActions::deleteFinishedQuizFor(const QString& id) {
 
 void QuizActions::takeTestAsQuizzes() {
     m_store->setActionType(ActionType::quizFromTest);
+    if (m_quizFromTest)
+        m_quizFromTest->forgetTest();
 }
 
 void QuizActions::startQuizFromTest(const QString& quizTitle) {
@@ -137,11 +139,18 @@ QCoro::QmlTask QuizActions::fetchQuizFromTest(const QString& detailsLink, bool d
             co_await self->m_quizFromTest->getTestFromQuizData(link, showDone, section, std::move(waiting));
         if (!result.ok())
             co_return QVariantMap{{QStringLiteral("failure"), result.failure}};
-        const QList<FinishQuizModel> records =
-            self->m_records ? self->m_records->quizFromTestRecords() : QList<FinishQuizModel>();
-        co_return QVariantMap{
-            {QStringLiteral("cards"), quizrules::quizFromTestCards(result.sections, records, showDone)}};
+        co_return self->cardsOf(result.sections, showDone);
     }(this, detailsLink, done, m_store->testPart(), RequestOwner(owner));
+}
+
+QVariantMap QuizActions::heldQuizFromTestCards(bool done) const {
+    return cardsOf(
+        m_quizFromTest ? m_quizFromTest->heldSections(done) : QList<QuizTopSectionDataAndQuestionDetailsModel>(), done);
+}
+
+QVariantMap QuizActions::cardsOf(const QList<QuizTopSectionDataAndQuestionDetailsModel>& sections, bool done) const {
+    const QList<FinishQuizModel> records = m_records ? m_records->quizFromTestRecords() : QList<FinishQuizModel>();
+    return {{QStringLiteral("cards"), quizrules::quizFromTestCards(sections, records, done)}};
 }
 
 } // namespace kobalin

@@ -3,6 +3,7 @@
 // these operations; the store's fields stay read-only to it.
 #pragma once
 
+#include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "content/TestPart.h"
 #include "core/ServerVariable.h"
 
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -65,11 +67,11 @@ public:
     // store is then left as it was).
     Q_INVOKABLE QVariant reviewFinishedQuiz(const QString& id);
     // Deletes the records of the finished quiz `id` in the store's part; once the service answered, the quiz list
-    // is fetched again and the store announces a change. Completes with "success" or "fail".
+    // reloads itself. Completes with "success" or "fail".
     QCoro::Task<QString> deleteFinishedQuiz(QString id);
     Q_INVOKABLE QCoro::QmlTask deleteFinishedQuizFor(const QString& id);
 
-    // The test's method dialog chose to take it as quizzes.
+    // The test's method dialog chose to take it as quizzes: a new visit, the test is downloaded afresh.
     Q_INVOKABLE void takeTestAsQuizzes();
     // A quiz cut from the test is taken: a new attempt saved under `quizTitle`.
     Q_INVOKABLE void startQuizFromTest(const QString& quizTitle);
@@ -79,11 +81,17 @@ public:
     // the done sections carries the record's title. "input" is what the runner is given. The test's request ends
     // when `owner` (the waiting view) goes.
     Q_INVOKABLE QCoro::QmlTask fetchQuizFromTest(const QString& detailsLink, bool done, QObject* owner = nullptr);
+    // The cards of a grid as fetchQuizFromTest gives them, cut again from the test already held (after
+    // QuizFromTest.takenChanged): nothing is asked of the service.
+    Q_INVOKABLE QVariantMap heldQuizFromTestCards(bool done) const;
 
 signals:
     void finishedQuizCardsChanged();
 
 private:
+    // {"cards": [...]} of `sections` with the record store's quiz-from-test records.
+    QVariantMap cardsOf(const QList<QuizTopSectionDataAndQuestionDetailsModel>& sections, bool done) const;
+
     PreferenceStore* m_preferences;
     TestAndQuizProvider* m_store;
     QuizCatalogue* m_catalogue;

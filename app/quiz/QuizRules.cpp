@@ -2,7 +2,7 @@
 
 #include "content/AnswerSheet.h"
 #include "content/QuestionsForQml.h"
-#include "practice/QuizFromTestSections.h"
+#include "quiz/QuizFromTestSections.h"
 
 namespace kobalin::quizrules {
 

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// One part's quizzes still to take. The list is fetched when the screen opens and again whenever the attempt
-// store announces a change, so a quiz just finished leaves it and a deleted record brings its quiz back. The flag
-// opens the part's finished quizzes.
+// One part's quizzes still to take. The list is fetched when the screen opens; after that the catalogue reloads
+// it itself, so a quiz just saved leaves it and a deleted record brings its quiz back. The flag opens the part's
+// finished quizzes.
 Page {
     id: page
 
@@ -22,13 +22,6 @@ Page {
         FinishQuizScreen {}
     }
 
-    Connections {
-        target: TestAndQuizProvider
-        function onChanged() {
-            catalogue.run();
-        }
-    }
-
     AwaitView {
         id: catalogue
 
@@ -43,7 +36,7 @@ Page {
             anchors.fill: parent
             anchors.margins: 15
             focus: true
-            quizzes: catalogue.ready ? catalogue.result : []
+            quizzes: catalogue.ready ? QuizCatalogue.quizzes : []
         }
     }
 }

@@ -1,7 +1,10 @@
 # The quiz screens: the part quizzes, their runner, the finished quizzes and the quizzes cut from a test, with the
-# actions they use; their rules are in quiz-core.cmake. The catalogue requests and the attempt store are in
-# practice.
+# quiz requests (GetQuiz), a part's quiz list (QuizCatalogue), a test taken as quizzes (QuizFromTest) and the
+# actions they use; their rules are in quiz-core.cmake. The attempt store and its submission are in practice.
 list(APPEND APP_SOURCES
+  quiz/GetQuiz.h quiz/GetQuiz.cpp
+  quiz/QuizCatalogue.h quiz/QuizCatalogue.cpp
+  quiz/QuizFromTest.h quiz/QuizFromTest.cpp
   quiz/QuizActions.h quiz/QuizActions.cpp
 )
 set_source_files_properties(quiz/QuizDialogs.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

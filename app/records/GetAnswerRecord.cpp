@@ -139,12 +139,12 @@ QCoro::Task<QString> GetAnswerRecord::deleteAnswerInCloud(QString part, QString 
         co_await sessionHeaders(m_preferences));
 }
 
-QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QString part) {
+QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QString part, RequestOwner owner) {
     const QJsonValue userId = co_await preference(prefkey::userId);
     const auto envelope = co_await postForEnvelope(
         m_server.endpoint(recordsPath + QStringLiteral("get-all")),
-        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("part"), withoutSpaces(part)), {},
-        co_await sessionHeaders(m_preferences));
+        OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("part"), withoutSpaces(part)),
+        std::move(owner), co_await sessionHeaders(m_preferences));
     if (!envelope)
         co_return {};
     co_return envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
@@ -175,11 +175,11 @@ QCoro::Task<QString> GetAnswerRecord::saveQuizFromTestToCloud(QJsonArray answers
     co_return co_await send(save);
 }
 
-QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizFromTestCloud() {
+QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizFromTestCloud(RequestOwner owner) {
     OrderedJson fields = co_await testAndUser();
     const ServiceResponse response =
         co_await ServiceClient::post(m_server.endpoint(recordsPath + QStringLiteral("get-all-quiz-from-test")), fields,
-                                     {}, co_await sessionHeaders(m_preferences));
+                                     std::move(owner), co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     std::optional<QList<FinishQuizModel>> records;
     if (response.ok) {

@@ -42,8 +42,9 @@ public:
     // Deletes the record stamped `timestamp`. Body: testid, id, part, timestamp.
     QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp);
     // The records of every test or quiz of `part` (sent with every space removed, "Part 1" → "Part1"),
-    // decrypted one entry at a time: an entry that does not decrypt or read is skipped.
-    QCoro::Task<QList<FinishQuizModel>> getQuizAnswerFromCloud(QString part);
+    // decrypted one entry at a time: an entry that does not decrypt or read is skipped. The request ends when
+    // `owner` goes.
+    QCoro::Task<QList<FinishQuizModel>> getQuizAnswerFromCloud(QString part, RequestOwner owner = {});
     // Deletes every record of the quiz `quizId`. Body: testid (= quizId), id, part.
     QCoro::Task<QString> deleteQuizAnswerInCloud(QString part, QString quizId);
 
@@ -55,7 +56,8 @@ public:
     QCoro::Task<RecordSave> quizFromTestSave(QJsonArray answers, QString quizTitle, QJsonArray scores,
                                              OrderedJson timeUse);
     // The records of the "testId" test, one entry per quiz title. One malformed entry fails the whole response.
-    QCoro::Task<QList<FinishQuizModel>> getQuizFromTestCloud();
+    // The request ends when `owner` goes.
+    QCoro::Task<QList<FinishQuizModel>> getQuizFromTestCloud(RequestOwner owner = {});
     // Deletes every record of `quizTitle`. Body: testid, id, quizTitle.
     QCoro::Task<QString> deleteQuizFromTestCloud(QString quizTitle);
 

@@ -39,6 +39,13 @@ void RawHttpServer::answerPending() {
     m_pending.clear();
 }
 
+void RawHttpServer::answerLatest() {
+    if (m_pending.isEmpty())
+        return;
+    if (const QPointer<QTcpSocket> socket = m_pending.takeLast())
+        answer(socket);
+}
+
 void RawHttpServer::onReadyRead(QTcpSocket* socket) {
     QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();

@@ -31,6 +31,8 @@ public:
     void answerPending();
     // The next answers promise twice the bytes of their body, send the body and close the connection.
     void breakOff() { m_breakOff = true; }
+    // Answers only the request received last among those withheld; the others stay withheld.
+    void answerLatest();
 
     QList<RecordedRequest> requests;
 

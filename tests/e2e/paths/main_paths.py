@@ -435,7 +435,8 @@ def sign_in(ui):
         ui.wait_for_screen(HOME)
 
 
-def open_first_test(ui, section):
+def open_first_test(ui, section, method="ทำทีเดียว 100 ข้อ"):
+    """Opens the first test of `section` and takes it the way `method` (a button of the method dialog) says."""
     with ui.step(f"open the {section} catalogue"):
         ui.press("ข้อสอบ")
         ui.wait_for_screen("ข้อสอบโทอิค")
@@ -444,7 +445,7 @@ def open_first_test(ui, section):
         ui.wait_for_screen(f"{section} Test")
         ui.find(re.compile(".+"), role="push button")  # a test card: the catalogue has arrived
         ui.check_controls()
-    with ui.step("open the first test and take it in one go"):
+    with ui.step(f"open the first test and choose {method}"):
         tests = ui.find("Tests", role="list")
         first = next((tests.get_child_at_index(i) for i in range(tests.get_child_count())
                       if ui._showing(tests.get_child_at_index(i))), None)
@@ -454,9 +455,9 @@ def open_first_test(ui, section):
         ui.find("เริ่มทำข้อสอบ", role="push button")
         ui.check_controls()
         ui.press("เริ่มทำข้อสอบ")
-        ui.find("ทำทีเดียว 100 ข้อ", role="push button")
+        ui.find(method, role="push button")
         ui.check_controls()
-        ui.press("ทำทีเดียว 100 ข้อ")
+        ui.press(method)
 
 
 def back_home_with_escape(ui, leaving, screens):
@@ -577,18 +578,20 @@ def case_quiz(ui):
         ui.key("a")
         ui.until(lambda: any(a.get_state_set().contains(Atspi.StateType.CHECKED) and a.get_name().startswith("A. ")
                              for a in ui._all_showing(fresh=True, under=question)), "choice A was not taken")
+    def list_requests():
+        return ui.session.requests_to("/get-all ") + ui.session.requests_to("get-quiz-title")
+
     with ui.step("submit: the score says how many were right"):
+        asked = list_requests()
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
         correct = ui.text_of(r"จำนวนข้อถูก = [01]").split("= ")[1]  # one question answered
         print(f"        {correct} correct", flush=True)
-    with ui.step("closing the finished quiz fetches the list again, without Quiz 1"):
-        asked = ui.session.requests_to("get-quiz-title")
+    with ui.step("closing the finished quiz shows the list without Quiz 1"):
         ui.key("Escape")  # the score gives way to the answered pages
         ui.find("Questions", role="list")
         ui.key("Escape")  # the quiz closes like its close button
         ui.wait_for_screen("Part 5")
-        ui.until(lambda: ui.session.requests_to("get-quiz-title") > asked, "the quiz list was not asked again")
         ui.find(re.compile(r"Quiz 2 .+"), role="push button")
         ui.wait_gone(first.get_name(), role="push button")
     with ui.step("the finished quizzes show Quiz 1 with its count"):
@@ -596,10 +599,56 @@ def case_quiz(ui):
         ui.wait_for_screen("ควิซที่ทำแล้ว")
         ui.find(f"Quiz 1 จำนวนข้อถูก {correct}", role="push button")
         ui.check_controls()
+    with ui.step("the list was loaded once after the save: its two requests"):
+        sent = list_requests() - asked
+        print(f"        {sent} list requests from submitting to the finished quizzes", flush=True)
+        if sent != 2:
+            ui.fail(f"{sent} requests for the quiz list after the quiz, not 2")
     back_home_with_escape(ui, ("ควิซที่ทำแล้ว", "heading"), [
         ("Part 5", "heading"),
         ("ควิซโทอิค", "heading"),
         (HOME, "heading"),
+    ])
+
+
+def case_quiz_from_test(ui):
+    """Sign in, cut the first Reading test into quizzes, take its first quiz and submit; closing it takes the quiz
+    off the list and the done quizzes show it. The test is downloaded once for the whole visit. Escape back to
+    the test."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading", method="แบ่งทำแบบควิซ")
+    with ui.step("the test is cut into quizzes"):
+        first = ui.find(re.compile(r"Quiz Question \d+ - Question \d+"), role="push button")
+        title = first.get_name().removeprefix("Quiz ")
+        ui.check_controls()
+    with ui.step("take the first quiz, answer its first question with the keyboard and submit"):
+        ui.press(first.get_name())
+        ui.press("ทำควิซ")
+        ui.find("submit")
+        ui.tab_to(re.compile(r"Question \d+"))
+        ui.key("a")
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+    with ui.step("closing it shows the list without the quiz just taken"):
+        ui.key("Escape")  # the score gives way to the answered pages
+        ui.find("Questions", role="list")
+        ui.key("Escape")
+        ui.wait_gone(first.get_name(), role="push button")
+        ui.find(re.compile(r"Quiz Question \d+ - Question \d+"), role="push button")
+    with ui.step("the done quizzes show it"):
+        ui.press("ควิซที่ทำแล้ว")
+        ui.wait_for_screen("ควิซที่ทำแล้ว")
+        ui.find(re.compile(r"Score [01] " + re.escape(title)), role="push button")
+        ui.check_controls()
+    with ui.step("the test was downloaded once for the visit"):
+        downloads = ui.session.requests_to("get-reading-test")
+        print(f"        {downloads} downloads of the test", flush=True)
+        if downloads != 1:
+            ui.fail(f"the test was downloaded {downloads} times, not once")
+    back_home_with_escape(ui, ("ควิซที่ทำแล้ว", "heading"), [
+        (re.compile(r"Quiz Question \d+ - Question \d+"), "push button"),
+        ("เริ่มทำข้อสอบ", "push button"),
     ])
 
 
@@ -900,6 +949,7 @@ CASES = {
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
                                                "--fault", "test-title/Listening=hang"]),
     "quiz": (case_quiz, []),
+    "quiz_from_test": (case_quiz_from_test, []),
     "vocabulary": (case_vocabulary, []),
     "learn": (case_learn, []),
     "analytics": (case_analytics, []),

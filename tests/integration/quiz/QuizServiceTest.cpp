@@ -6,15 +6,16 @@
 #include "LogCapture.h"
 #include "ReferenceServiceProcess.h"
 #include "practice/AttemptSubmission.h"
-#include "practice/GetQuiz.h"
-#include "practice/QuizCatalogue.h"
-#include "practice/QuizFromTest.h"
 #include "practice/TestAndQuizProvider.h"
+#include "quiz/GetQuiz.h"
 #include "quiz/QuizActions.h"
+#include "quiz/QuizCatalogue.h"
+#include "quiz/QuizFromTest.h"
 #include "quiz/QuizRules.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,8 +29,10 @@ struct Learner {
         : records(&preferences, server), quizFromTest(&preferences, &records, server),
           catalogue(&preferences, &store, server),
           actions(&preferences, &store, &catalogue, &quizFromTest, &records, server),
-          submission(&preferences, &store, &quizFromTest, &catalogue, server), m_server(server) {
+          submission(&preferences, &store, server), m_server(server) {
         preferences.values = {{prefkey::userId, userId}, {prefkey::userSession, service.signIn(userId)}};
+        catalogue.followSaves(&submission);
+        quizFromTest.followSaves(&submission);
     }
 
     // Answers every question of `sections`, the first one right and the others wrong.
@@ -131,11 +134,13 @@ void QuizServiceTest::partQuizzesLeaveAndReturn() {
             QVERIFY(input.value("links").toStringList().first().startsWith("http://"));
         learner.answer(sections);
         learner.submission.finish();
+        const qsizetype before = learner.catalogue.quizzes().size();
         QCOMPARE(QCoro::waitFor(learner.submission.save(listeningBar)), QString("success"));
-        learner.submission.leave(); // the list is fetched again and the store announces it
-        QTRY_COMPARE(learner.store.quizTitles().size(), 3);
+        // The saved quiz leaves the catalogue's list, which reloads itself.
+        QTRY_COMPARE(learner.catalogue.quizzes().size(), before - 1);
+        QCOMPARE(learner.store.quizTitles().size(), 3);
     }
-    QTRY_COMPARE(learner.store.finishedQuizzes().size(), 2);
+    QCOMPARE(learner.store.finishedQuizzes().size(), 2);
     QCOMPARE(numbersOf(QCoro::waitFor(learner.catalogue.getQuizData())), QList<qint64>{2});
 
     QStringList numbers;
@@ -185,14 +190,16 @@ void QuizServiceTest::listeningTestTakenAsQuizzes() {
     learner.actions.startQuizFromTest(titles.at(taken));
     learner.answer({fresh.sections.at(taken)});
     learner.submission.finish();
+    QSignalSpy takenChanged(&learner.quizFromTest, &QuizFromTest::takenChanged);
     QCOMPARE(QCoro::waitFor(learner.submission.save(true)), QString("success"));
-    learner.submission.leave();
-    QTRY_COMPARE(learner.records.quizFromTestRecords().size(), 1);
+    QTRY_COMPARE(takenChanged.size(), 1); // the records were fetched again, the held test is cut anew
+    QCOMPARE(learner.records.quizFromTestRecords().size(), 1);
+    QStringList expected = titles;
+    expected.removeAt(taken);
+    QCOMPARE(titlesOf(quizrules::quizFromTestCards(learner.quizFromTest.heldSections(false), {}, false)), expected);
 
     const QuizFromTestResult notDone =
         QCoro::waitFor(learner.quizFromTest.getTestFromQuizData(test.detailsLink, false, TestPart::listening));
-    QStringList expected = titles;
-    expected.removeAt(taken);
     QCOMPARE(titlesOf(quizrules::quizFromTestCards(notDone.sections, {}, false)), expected);
 
     const QuizFromTestResult done =

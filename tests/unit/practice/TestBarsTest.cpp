@@ -1,4 +1,5 @@
-// The Reading clock, saving a submitted attempt, and the Listening programme with a player driven by the test.
+// The Reading clock, saving a submitted attempt and announcing it once saved, and the Listening programme with a
+// player driven by the test.
 #include "FakeAudioPlayer.h"
 #include "FakePlugins.h"
 #include "LogCapture.h"
@@ -6,12 +7,9 @@
 #include "platform/PluginRegistry.h"
 #include "practice/AttemptSubmission.h"
 #include "practice/ListeningProgramme.h"
-#include "practice/QuizCatalogue.h"
-#include "practice/QuizFromTest.h"
 #include "practice/ReadingClock.h"
 #include "practice/TestAndQuizProvider.h"
 #include "records/PendingSaves.h"
-#include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 
 #include <QSignalSpy>
@@ -29,9 +27,6 @@ private slots:
     void savedBodies();
     void failedSaveIsFail();
     void failedSaveIsKeptAndSentAgain();
-    void leavingRefreshesTheListsBehindAFinishedQuiz_data();
-    void leavingRefreshesTheListsBehindAFinishedQuiz();
-    void leavingDuringTheSaveRefreshesAfterIt();
     void programmeStartsOnlyFromTheDialog();
     void playButtonChoosesByState_data();
     void playButtonChoosesByState();
@@ -86,8 +81,7 @@ void TestBarsTest::submitWithoutStartingTheClock() {
     store.setActionType(ActionType::test);
     store.setTestPart(TestPart::reading);
     store.setExpectedTime("01:15:00");
-    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
-                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QSignalSpy announced(&store, &TestAndQuizProvider::changed);
     submission.finish();
     QCOMPARE(store.testStatus(), TestStatus::justFinished);
@@ -136,11 +130,14 @@ void TestBarsTest::savedBodies() {
     store.setTimeUse("00:00:38");
     store.setExpectedTime("00:00:40");
     store.updateAnswerAndScore(2, 3, "Question 1");
-    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
-                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
     QCOMPARE(QCoro::waitFor(submission.save(listeningBar)), QString("success"));
     QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
     QCOMPARE(raw.requests.first().body, R"({"request":{"testid":"T","id":"u-1",)" + tail);
+    QCOMPARE(saved.size(), 1); // the saved attempt is announced with its kind and the id it is filed under
+    QCOMPARE(saved.first().at(0).value<ActionType>(), ActionType(kind));
+    QCOMPARE(saved.first().at(1).toString(), QString("T"));
 }
 
 void TestBarsTest::failedSaveIsFail() {
@@ -149,10 +146,11 @@ void TestBarsTest::failedSaveIsFail() {
     test::FakePreferences preferences;
     TestAndQuizProvider store;
     store.setActionType(ActionType::test);
-    AttemptSubmission submission(&preferences, &store, nullptr, nullptr,
-                                 ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
     test::LogCapture log;
     QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    QCOMPARE(saved.size(), 0);
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
 }
@@ -166,8 +164,9 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     TestAndQuizProvider store;
     store.setActionType(ActionType::test);
     PendingSaves pending(&preferences, dir.filePath(PendingSaves::fileName), server);
-    AttemptSubmission submission(&preferences, &store, nullptr, nullptr, server, &pending);
+    AttemptSubmission submission(&preferences, &store, server, &pending);
     QSignalSpy pendingChanged(&submission, &AttemptSubmission::savePendingChanged);
+    QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
     test::LogCapture log;
 
     raw.respond(500, "down");
@@ -177,10 +176,13 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     QCOMPARE(pending.savesOf("u-1").size(), 1);
     QCOMPARE(QCoro::waitFor(submission.retry()), QString("fail")); // still down
     QVERIFY(submission.savePending());
+    QCOMPARE(saved.size(), 0);
 
     raw.respond(200, "{}");
     QCOMPARE(QCoro::waitFor(submission.retry()), QString("success"));
     QVERIFY(!submission.savePending());
+    QCOMPARE(saved.size(), 1); // announced once the kept save is on the service
+    QCOMPARE(saved.first().at(1).toString(), QString("T"));
     QCOMPARE(pendingChanged.size(), 2);
     QCOMPARE(raw.requests.size(), 3);
     QCOMPARE(raw.requests.at(2).body, raw.requests.at(0).body);
@@ -190,94 +192,6 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
     submission.finish(); // the next attempt starts without the retry
     QVERIFY(!submission.savePending());
-}
-
-void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<int>("storeAnnounces");
-    QTest::addColumn<int>("recordsAnnounce");
-    QTest::addColumn<QList<QByteArray>>("requests"); // path and body of each request, in order
-    const QByteArray v2 = "/v2/test-and-quiz";
-    QTest::newRow("finished part quiz")
-        << int(ActionType::normalQuiz) << int(TestStatus::justFinished) << 1 << 0
-        << QList<QByteArray>{v2 + R"(/user/answer-and-score/get-all {"request":{"id":null,"part":"Part2"}})",
-                             v2 + R"(/quiz/quiz-title/get-quiz-title {"request":{"quizPart":"Part2"}})"};
-    QTest::newRow("part quiz read in answer mode")
-        << int(ActionType::normalQuiz) << int(TestStatus::onlySeeAnswer) << 0 << 0 << QList<QByteArray>();
-    QTest::newRow("finished quiz from a test")
-        << int(ActionType::quizFromTest) << int(TestStatus::justFinished) << 0 << 1
-        << QList<QByteArray>{v2 + R"(/test/listening-test/get-listening-test {"request":{"testid":"LC-Test-01"}})"};
-    QTest::newRow("quiz left unfinished")
-        << int(ActionType::quizFromTest) << int(TestStatus::newTest) << 0 << 0 << QList<QByteArray>();
-    QTest::newRow("finished full test") << int(ActionType::test) << int(TestStatus::justFinished) << 0 << 0
-                                        << QList<QByteArray>();
-}
-
-void TestBarsTest::leavingRefreshesTheListsBehindAFinishedQuiz() {
-    QFETCH(int, kind);
-    QFETCH(int, status);
-    QFETCH(int, storeAnnounces);
-    QFETCH(int, recordsAnnounce);
-    QFETCH(QList<QByteArray>, requests);
-    test::RawHttpServer raw;
-    raw.respond(200, "[]");
-    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
-    test::FakePreferences preferences;
-    TestAndQuizProvider store;
-    RecordAnswerProvider records(&preferences, server);
-    QuizFromTest quizFromTest(&preferences, &records, server);
-    QuizCatalogue quizCatalogue(&preferences, &store, server);
-    ActualTestTitleDataModel test;
-    test.detailsLink = "LC-Test-01";
-    store.setSelectedTest({test});
-    store.setSelectedQuizPart("Part 2");
-    store.setActionType(ActionType(kind));
-    store.setTestStatus(TestStatus(status));
-    AttemptSubmission submission(&preferences, &store, &quizFromTest, &quizCatalogue, server);
-    QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
-    QSignalSpy recordsChanged(&records, &RecordAnswerProvider::changed);
-    test::LogCapture log;
-    submission.leave();
-    QCOMPARE(storeChanged.size(), storeAnnounces);
-    QCOMPARE(recordsChanged.size(), recordsAnnounce);
-    QTRY_COMPARE(raw.requests.size(), requests.size());
-    for (qsizetype i = 0; i < requests.size(); ++i)
-        QCOMPARE(raw.requests.at(i).path + ' ' + raw.requests.at(i).body, requests.at(i));
-}
-
-// A learner who closes a quiz before its save has been answered: the list is asked for only after the save, so it
-// reads the attempt and leaves the quiz out.
-void TestBarsTest::leavingDuringTheSaveRefreshesAfterIt() {
-    test::RawHttpServer raw;
-    raw.withhold();
-    const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
-    test::FakePreferences preferences;
-    TestAndQuizProvider store;
-    QuizCatalogue quizCatalogue(&preferences, &store, server);
-    store.setSelectedQuizPart("Part 5");
-    store.setActionType(ActionType::normalQuiz);
-    store.setTestStatus(TestStatus::justFinished);
-    AttemptSubmission submission(&preferences, &store, nullptr, &quizCatalogue, server);
-    QSignalSpy storeChanged(&store, &TestAndQuizProvider::changed);
-    test::LogCapture log;
-
-    auto saving = submission.save(false);
-    QTRY_COMPARE(raw.requests.size(), 1);
-    submission.leave();
-    QCOMPARE(storeChanged.size(), 0); // a refresh announces as it starts: none has
-
-    raw.answerPending();
-    QCOMPARE(QCoro::waitFor(saving), QString("success"));
-    QCOMPARE(storeChanged.size(), 1);
-    QTRY_COMPARE(raw.requests.size(), 3);
-    const QByteArray records = "/v2/test-and-quiz/user/answer-and-score/";
-    QCOMPARE(raw.requests.at(0).path, records + "save");
-    QCOMPARE(raw.requests.at(1).path, records + "get-all");
-    QCOMPARE(raw.requests.at(2).path, QByteArray("/v2/test-and-quiz/quiz/quiz-title/get-quiz-title"));
-
-    submission.leave(); // no save under way: at once
-    QCOMPARE(storeChanged.size(), 2);
 }
 
 namespace {

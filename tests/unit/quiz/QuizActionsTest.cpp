@@ -7,10 +7,10 @@
 #include "RawHttpServer.h"
 #include "core/ServiceClient.h"
 #include "practice/AttemptSubmission.h"
-#include "practice/GetQuiz.h"
-#include "practice/QuizCatalogue.h"
-#include "practice/QuizFromTest.h"
 #include "practice/TestAndQuizProvider.h"
+#include "quiz/GetQuiz.h"
+#include "quiz/QuizCatalogue.h"
+#include "quiz/QuizFromTest.h"
 #include "quiz/QuizRules.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
@@ -81,6 +81,8 @@ private slots:
     void contentRequestStoresTheQuizFirst();
     void failedContentRequestIsEmpty();
     void quizRequestsEndWithTheViewThatWaits();
+    void refreshEndsWithTheCatalogue();
+    void laterFetchWinsOverAnEarlierAnswer();
 };
 
 void QuizActionsTest::choosingAPart_data() {
@@ -165,7 +167,7 @@ void QuizActionsTest::quizFromTestIsSavedUnderItsTitle() {
 
     a.actions.takeTestAsQuizzes();
     a.actions.startQuizFromTest(title);
-    AttemptSubmission submission(&a.preferences, &a.store, &a.quizFromTest, &a.catalogue, serverOf(raw));
+    AttemptSubmission submission(&a.preferences, &a.store, serverOf(raw));
     submission.finish();
     QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
     QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save-quiz-from-test"));
@@ -241,8 +243,8 @@ void QuizActionsTest::deletingAFinishedQuizRefreshesTheList() {
     test::LogCapture log;
 
     QCOMPARE(QCoro::waitFor(a.actions.deleteFinishedQuiz("LC-Quiz-P4-2")), QString("success"));
-    QCOMPARE(announced.size(), 1);
     QTRY_COMPARE(raw.requests.size(), 3);
+    QCOMPARE(announced.size(), 0); // the catalogue reloads its own list: no screen is told to fetch it again
     const QByteArray v2 = "/v2/test-and-quiz";
     QCOMPARE(raw.requests.at(0).path, v2 + "/user/answer-and-score/delete-quiz");
     QCOMPARE(raw.requests.at(0).body, QByteArray(R"({"request":{"testid":"LC-Quiz-P4-2","id":"u-1","part":"Part4"}})"));
@@ -307,8 +309,8 @@ void QuizActionsTest::failedContentRequestIsEmpty() {
     QVERIFY(log.lines.first().startsWith("error "));
 }
 
-// A quiz that is still coming when its screen closes ends empty; a part list whose screen has gone while the
-// finished quizzes were asked for does not ask for the catalogue.
+// A quiz that is still coming when its screen closes ends empty; a part list whose screen has gone asks for
+// nothing.
 void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
     test::RawHttpServer raw;
     raw.withhold();
@@ -331,8 +333,63 @@ void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
     const RequestOwner listOwner(listView.get());
     listView.reset();
     QVERIFY(QCoro::waitFor(a.catalogue.getQuizData(listOwner)).isEmpty());
-    QCOMPARE(answering.requests.size(), 1);
-    QCOMPARE(answering.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/get-all"));
+    QVERIFY(answering.requests.isEmpty()); // neither the finished quizzes nor the catalogue are asked for
+}
+
+// A refresh started behind a screen (after a delete or a finished quiz) belongs to the catalogue: when the catalogue
+// goes while the refresh waits, the answer that still arrives neither writes into the store nor asks for more.
+void QuizActionsTest::refreshEndsWithTheCatalogue() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}};
+    TestAndQuizProvider store;
+    store.setSelectedQuizPart("Part 3");
+    auto catalogue = std::make_unique<QuizCatalogue>(&preferences, &store, serverOf(raw));
+    catalogue->refresh();
+    QTRY_COMPARE(raw.requests.size(), 1);
+    catalogue.reset();
+    const QList<FinishQuizModel> finished{finishedWithAnswers("LC-Quiz-P3-1", recordedAnswers)};
+    store.setFinishedQuizzes(finished);
+    QSignalSpy finishedChanged(&store, &TestAndQuizProvider::finishedQuizzesChanged);
+    QSignalSpy titlesChanged(&store, &TestAndQuizProvider::quizTitlesChanged);
+    raw.respond(200, "[]");
+    raw.answerPending();
+    QTest::qWait(200); // time for an answer to come back and for a catalogue request to be sent after it
+    QCOMPARE(raw.requests.size(), 1);
+    QCOMPARE(finishedChanged.size(), 0);
+    QCOMPARE(titlesChanged.size(), 0);
+    QCOMPARE(store.finishedQuizzes().size(), 1);
+}
+
+// Two fetches whose answers come back in reverse order: the later fetch (another part) is the one that fills the
+// store; the earlier one's late answer neither writes into the store nor asks for its catalogue.
+void QuizActionsTest::laterFetchWinsOverAnEarlierAnswer() {
+    test::RawHttpServer raw;
+    raw.withhold();
+    raw.respond(200, "[]");
+    Actions a(serverOf(raw));
+    a.preferences.values = {{prefkey::userId, "u-1"}};
+    a.store.setSelectedQuizPart("Part 3");
+    auto earlier = a.catalogue.getQuizData();
+    QTRY_COMPARE(raw.requests.size(), 1);
+    a.store.setSelectedQuizPart("Part 4");
+    auto later = a.catalogue.getQuizData();
+    QTRY_COMPARE(raw.requests.size(), 2);
+
+    raw.answerLatest(); // the later fetch's finished quizzes, then its catalogue
+    QTRY_COMPARE(raw.requests.size(), 3);
+    raw.answerLatest();
+    QVERIFY(QCoro::waitFor(later).isEmpty());
+    const QList<FinishQuizModel> finished{finishedWithAnswers("LC-Quiz-P4-1", recordedAnswers)};
+    a.store.setFinishedQuizzes(finished); // stands for what the later fetch read
+    QSignalSpy finishedChanged(&a.store, &TestAndQuizProvider::finishedQuizzesChanged);
+
+    raw.answerPending(); // the earlier fetch's finished quizzes arrive last
+    QVERIFY(QCoro::waitFor(earlier).isEmpty());
+    QCOMPARE(finishedChanged.size(), 0);
+    QCOMPARE(raw.requests.size(), 3);
+    QCOMPARE(raw.requests.at(2).body, QByteArray(R"({"request":{"quizPart":"Part4"}})"));
 }
 
 QTEST_MAIN(QuizActionsTest)

@@ -2,9 +2,9 @@
 // catalogue link, how a finished quiz is labelled and counted, and what the test bar of a quiz is given.
 #include "quiz/QuizRules.h"
 #include "KobalinSettings.h"
-#include "practice/GetQuiz.h"
-#include "practice/QuizList.h"
 #include "practice/Scoring.h"
+#include "quiz/GetQuiz.h"
+#include "quiz/QuizList.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "practice/QuizFromTestSections.h"
+#include "quiz/QuizFromTestSections.h"
 
 namespace kobalin {
 

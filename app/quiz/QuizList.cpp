@@ -1,4 +1,4 @@
-#include "practice/QuizList.h"
+#include "quiz/QuizList.h"
 
 #include <QSet>
 

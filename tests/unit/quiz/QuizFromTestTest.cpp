@@ -1,14 +1,14 @@
 // A full test offered as quizzes: which sections are done, which tests cannot be offered, and that a failed
 // load changes nothing in the record store.
-#include "practice/QuizFromTest.h"
+#include "quiz/QuizFromTest.h"
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "ScriptHost.h"
 #include "core/ServiceClient.h"
-#include "practice/QuizFromTestSections.h"
 #include "practice/TestContentRequest.h"
+#include "quiz/QuizFromTestSections.h"
 #include "records/RecordAnswerProvider.h"
 #include "session/PreferenceKeys.h"
 

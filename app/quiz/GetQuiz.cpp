@@ -1,4 +1,4 @@
-#include "practice/GetQuiz.h"
+#include "quiz/GetQuiz.h"
 
 #include "KobalinSettings.h"
 #include "crypto/Decoders.h"
