@@ -15,7 +15,12 @@ namespace kobalin {
 
 AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server,
                                      PendingSaves* pending, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)), m_pending(pending) {}
+    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)), m_pending(pending) {
+    // Every save the kept-save queue sees confirmed is announced: the first try, a retry from the score screen, or
+    // a kept save sent again at start-up.
+    if (m_pending)
+        connect(m_pending, &PendingSaves::confirmed, this, &AttemptSubmission::announceSaved);
+}
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -76,10 +81,14 @@ QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
     } else {
         request = co_await saver.quizFromTestSave(answers, m_store->quizFromTestId(), scores, clockTimeUse());
     }
-    const QString result = m_pending ? co_await m_pending->send(request) : co_await saver.send(request);
-    if (result == QLatin1String("success"))
-        announceSaved(request);
-    else if (m_pending)
+    if (!m_pending) {
+        const QString result = co_await saver.send(request);
+        if (result == QLatin1String("success"))
+            announceSaved(request);
+        co_return result;
+    }
+    const QString result = co_await m_pending->send(request);
+    if (result != QLatin1String("success"))
         setLastKept(request);
     co_return result;
 }
@@ -91,10 +100,8 @@ QCoro::QmlTask AttemptSubmission::saveAttempt(bool listeningBar) {
 QCoro::Task<QString> AttemptSubmission::retry() {
     if (m_pending && m_lastKept) {
         co_await m_pending->retry();
-        if (m_lastKept && !m_pending->holds(*m_lastKept)) {
-            announceSaved(*m_lastKept);
+        if (m_lastKept && !m_pending->holds(*m_lastKept))
             setLastKept(std::nullopt);
-        }
     }
     co_return savePending() ? QStringLiteral("fail") : QStringLiteral("success");
 }

@@ -63,7 +63,8 @@ signals:
 
 private:
     void setLastKept(std::optional<RecordSave> save);
-    // The one place where a save the service confirmed becomes attemptSaved.
+    // The one place where a save the service confirmed becomes attemptSaved (the queue's confirmed signal, or the
+    // answer of a save sent without a queue).
     void announceSaved(const RecordSave& save);
 
     PreferenceStore* m_preferences;
