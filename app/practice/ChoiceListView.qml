@@ -36,12 +36,12 @@ Rectangle {
     function choiceNote(position, correct, picked) {
         const shown = choices.filter(choice => shows(choice));
         const place = choices.slice(0, position + 1).filter(choice => shows(choice)).length;
-        const notes = [place + " of " + shown.length];
+        let note = place + " of " + shown.length;
         if (answersShown && correct)
-            notes.push("correct answer");
+            note += ", correct answer";
         if (answersShown && picked)
-            notes.push("your answer");
-        return notes.join(", ");
+            note += ", your answer";
+        return note;
     }
 
     // Chooses by key from the question: the choice also takes the keyboard, so that a screen reader reads it
