@@ -22,6 +22,36 @@ Rectangle {
     property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
     property bool showsPick: true
     property bool hidesMissingChoices: false
+    // Where Shift+Tab goes from the first choice: the question around the choices. Qt's own order passes over a
+    // focus scope that holds the keyboard, so without it Shift+Tab would not come back the way Tab went.
+    property Item backtabTarget: null
+
+    // Whether a choice is on screen: the answer review of a saved answer leaves out a choice without text.
+    function shows(choice) {
+        return !hidesMissingChoices || (choice !== undefined && choice !== null && choice !== "nil");
+    }
+
+    // What a screen reader reads after a choice's text and state: its place among the choices shown ("2 of 4"),
+    // and once the answers are shown, what the mark beside it says.
+    function choiceNote(position, correct, picked) {
+        const shown = choices.filter(choice => shows(choice));
+        const place = choices.slice(0, position + 1).filter(choice => shows(choice)).length;
+        let note = place + " of " + shown.length;
+        if (answersShown && correct)
+            note += ", correct answer";
+        if (answersShown && picked)
+            note += ", your answer";
+        return note;
+    }
+
+    // Chooses by key from the question: the choice also takes the keyboard, so that a screen reader reads it
+    // with its new state.
+    function pick(position) {
+        choose(position);
+        const row = choiceRows.itemAt(position) as Item;
+        if (row)
+            row.forceActiveFocus(Qt.ShortcutFocusReason);
+    }
 
     function choose(position) {
         if (position < 0 || position >= choices.length)
@@ -53,28 +83,56 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: choiceRows
+
             model: view.choices
 
-            PressableButton {
+            // A radio button carries its role and checked state over the accessibility bus natively (Qt 6.4 ignores
+            // a role set on a plain button), so a screen reader reads "selected" and the position in the group.
+            RadioButton {
                 id: row
 
                 required property var modelData
                 required property int index
 
                 readonly property bool isSelected: view.selected === index
+                readonly property bool isCorrect: index + 1 === Number(view.correctIndex)
                 readonly property string letter: "ABCD"[index]
 
-                visible: !view.hidesMissingChoices || (modelData !== undefined && modelData !== null && modelData !== "nil")
+                visible: view.shows(modelData)
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
                 padding: 8
                 text: letter + ". " + (modelData === undefined || modelData === null ? "" : String(modelData))
-                checkable: false
-                Accessible.role: Accessible.RadioButton
+                focusPolicy: Qt.StrongFocus
+                autoExclusive: false
+                checked: isSelected
+                indicator: null
                 Accessible.checkable: true
                 Accessible.checked: isSelected
-                onClicked: view.choose(index)
+                Accessible.description: view.choiceNote(index, isCorrect, isSelected && view.showsPick)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                // A choice the keyboard has left is not remembered as its question's focus: Tab into the question
+                // stops on the question itself, as Shift+Tab does.
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        focus = false;
+                }
+                Keys.onBacktabPressed: event => {
+                    if (view.backtabTarget && index === view.choices.findIndex(choice => view.shows(choice))) {
+                        // Given up first, so that the question itself holds the keyboard, not this choice again.
+                        row.focus = false;
+                        view.backtabTarget.forceActiveFocus(Qt.BacktabFocusReason);
+                    } else
+                        event.accepted = false;
+                }
+                onClicked: {
+                    view.choose(index);
+                    // A click toggles the button itself; the answer sheet decides what is checked.
+                    checked = Qt.binding(() => row.isSelected);
+                }
 
                 background: Rectangle {
                     radius: 6

@@ -24,7 +24,7 @@ FocusScope {
     Keys.onPressed: event => {
         const position = keys.choiceOf(event);
         if (position >= 0 && position < choiceList.choices.length) {
-            choiceList.choose(position);
+            choiceList.pick(position);
             event.accepted = true;
         }
     }
@@ -64,6 +64,7 @@ FocusScope {
             choices: [view.question.choice.A, view.question.choice.B, view.question.choice.C,
                       view.question.choice.D].slice(0, view.form.choiceCount)
             correctIndex: view.question.correctChoiceIndex
+            backtabTarget: view
             label: String(view.question.title)
         }
         ShowAnswerText {

@@ -12,6 +12,8 @@ TestBarFrame {
     readonly property alias programme: programme
 
     height: 170
+    timeControl: playButton
+    timeLeftMs: Math.max(0, programme.duration - programme.position)
     onCloseRequested: {
         programme.release();
         Navigation.back();
@@ -47,7 +49,14 @@ TestBarFrame {
         Accessible.name: "Loading"
     }
     IconButton {
+        id: playButton
+
         objectName: "playButton"
+        Accessible.description: bar.spokenTimeLeft
+        onActiveFocusChanged: {
+            if (activeFocus)
+                bar.readTimeLeft();
+        }
         visible: !programme.loading
         enabled: bar.questionsShown
         glyph: programme.completed ? "replay" : programme.playing ? "pause_circle_outline" : "play_circle_filled"

@@ -17,4 +17,16 @@ QString remainingTimeText(qint64 milliseconds) {
     return match.hasMatch() ? match.captured(1) : full;
 }
 
+QString spokenTimeLeft(qint64 milliseconds) {
+    const qint64 seconds = qMax<qint64>(0, milliseconds) / 1000;
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    QString text = QStringLiteral("เหลือเวลา");
+    if (hours > 0)
+        text += QStringLiteral(" %1 ชั่วโมง").arg(hours);
+    if (hours > 0 || minutes > 0)
+        text += QStringLiteral(" %1 นาที").arg(minutes);
+    return text + QStringLiteral(" %1 วินาที").arg(seconds % 60);
+}
+
 } // namespace kobalin

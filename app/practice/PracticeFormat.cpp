@@ -15,6 +15,10 @@ QString PracticeFormat::remainingTimeText(double milliseconds) const {
     return kobalin::remainingTimeText(std::llround(milliseconds));
 }
 
+QString PracticeFormat::spokenTimeLeft(double milliseconds) const {
+    return kobalin::spokenTimeLeft(std::llround(milliseconds));
+}
+
 QStringList PracticeFormat::shownLinks(const QVariantMap& question, const QStringList& keys) const {
     QStringList links;
     for (const QString& key : keys) {

@@ -19,6 +19,7 @@ public:
 
     Q_INVOKABLE int accuracyPercent(int correct, int total) const;
     Q_INVOKABLE QString remainingTimeText(double milliseconds) const;
+    Q_INVOKABLE QString spokenTimeLeft(double milliseconds) const;
     // The picture links of `question` under `keys`, in order, leaving out absent ones and "nil".
     Q_INVOKABLE QStringList shownLinks(const QVariantMap& question, const QStringList& keys) const;
     // How a Listening question of `sectionName` with the text `quizQuestion` is shown.

@@ -23,7 +23,7 @@ FocusScope {
     Keys.onPressed: event => {
         const position = keys.choiceOf(event);
         if (position >= 0 && position < choiceList.choices.length) {
-            choiceList.choose(position);
+            choiceList.pick(position);
             event.accepted = true;
         }
     }
@@ -88,6 +88,7 @@ FocusScope {
             Layout.fillWidth: true
             choices: [view.question.choice.A, view.question.choice.B, view.question.choice.C, view.question.choice.D]
             correctIndex: view.question.correctChoiceIndex
+            backtabTarget: view
             label: String(view.question.title)
         }
         ShowAnswerText {

@@ -10,6 +10,8 @@ TestBarFrame {
     readonly property alias clock: clock
 
     height: 150
+    timeControl: clockButton
+    timeLeftMs: clock.secondsLeft * 1000
     onCloseRequested: {
         clock.stopForClose();
         Navigation.back();
@@ -38,7 +40,14 @@ TestBarFrame {
         Accessible.name: text
     }
     IconButton {
+        id: clockButton
+
         objectName: "clockButton"
+        Accessible.description: bar.spokenTimeLeft
+        onActiveFocusChanged: {
+            if (activeFocus)
+                bar.readTimeLeft();
+        }
         enabled: bar.questionsShown
         glyph: clock.running ? "pause_circle" : "play_circle"
         glyphColor: clock.running ? "#e53935" : "black"

@@ -29,6 +29,11 @@ Page {
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 900)
         spacing: 20
+        // Read in one pass as the screen opens and its first button takes the keyboard: the section, the score
+        // and the count correct.
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "คะแนนที่ได้ " + (page.reading ? "Reading" : "Listening") + " " + TestAndQuizProvider.sectionScore()
+                         + ", จำนวนข้อถูก = " + TestAndQuizProvider.totalCorrect()
 
         Text {
             Layout.alignment: Qt.AlignHCenter

@@ -14,6 +14,17 @@ Rectangle {
     property bool questionsShown: true
     readonly property bool canSubmit: questionsShown && TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
 
+    // The control that reads the time left to a screen reader (the Reading clock, the Listening play button):
+    // it says it when it takes the keyboard, and T gives it the keyboard from anywhere on the test screen.
+    property Item timeControl: null
+    property real timeLeftMs: 0
+    // The time left as it was when last read: a running clock would otherwise be read out every second.
+    property string spokenTimeLeft: ""
+
+    function readTimeLeft() {
+        spokenTimeLeft = PracticeFormat.spokenTimeLeft(timeLeftMs);
+    }
+
     signal closeRequested
     signal submitRequested
 
@@ -23,6 +34,15 @@ Rectangle {
     }
 
     color: "#efebe6"
+
+    Shortcut {
+        sequence: "T"
+        enabled: frame.visible && frame.timeControl !== null && frame.timeControl.visible
+        onActivated: {
+            frame.readTimeLeft();
+            frame.timeControl.forceActiveFocus(Qt.ShortcutFocusReason);
+        }
+    }
 
     Rectangle {
         // soft shadow below the bar

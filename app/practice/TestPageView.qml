@@ -79,6 +79,9 @@ Rectangle {
 
             width: pager.width
             height: pager.height
+            // Only the page in view takes part in Tab's order: a neighbour the pager has made ahead of time would
+            // otherwise take the keyboard off screen.
+            enabled: index === pager.currentIndex
 
             TestListView {
                 anchors.fill: parent

@@ -18,12 +18,15 @@ add it to CASES, and add its name to the list in CMakeLists.txt.
 import argparse
 import contextlib
 import os
+import pty
 import re
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 import traceback
 import warnings
@@ -57,6 +60,7 @@ class Session:
         os.makedirs(self.out, exist_ok=True)
         self.service_log = os.path.join(self.out, case_name + "-service.log")
         self.app_log = os.path.join(self.out, case_name + "-app.log")
+        self.speech_log = None
         self.processes = []
         self.display = None
         self.app = None
@@ -77,6 +81,56 @@ class Session:
                 "QT_MEDIA_BACKEND": "ffmpeg",
             },
         )
+
+    def start_screen_reader(self):
+        """Starts Orca on the display, with a throw-away home, and keeps its debug log (what it speaks) in the
+        output folder; returns once it has announced itself. Orca writes that log through Python's file
+        buffering, which holds several kilobytes back unless the file is a terminal: it writes to a
+        pseudo-terminal here, copied to the log as it comes."""
+        self.speech_log = os.path.join(self.out, self.case_name + "-orca.log")
+        home = os.path.join(self.work, "orca-home")
+        os.makedirs(home)
+        terminal, orca_end = pty.openpty()
+        attributes = termios.tcgetattr(orca_end)
+        attributes[1] &= ~termios.ONLCR  # lines end as Orca ends them
+        termios.tcsetattr(orca_end, termios.TCSANOW, attributes)
+        environment = dict(os.environ, DISPLAY=self.display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                           XDG_DATA_HOME=os.path.join(home, "data"), GSETTINGS_BACKEND="memory")
+        self.processes.append(subprocess.Popen(["orca", "--replace", "--debug-file=/dev/stdout"], env=environment,
+                                               stdin=subprocess.DEVNULL, stdout=orca_end, stderr=subprocess.STDOUT,
+                                               start_new_session=True))
+        os.close(orca_end)
+        log = open(self.speech_log, "wb")
+
+        def copy():
+            with log:
+                while True:
+                    try:
+                        data = os.read(terminal, 65536)
+                    except OSError:  # Orca has ended and closed its end
+                        data = b""
+                    if not data:
+                        break
+                    log.write(data)
+                    log.flush()
+            os.close(terminal)
+
+        threading.Thread(target=copy, daemon=True).start()
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if any("Screen reader on" in said for said in self.spoken()):
+                return
+            time.sleep(0.2)
+        raise StepFailed(f"Orca did not start (is the orca package installed?); see {self.speech_log}")
+
+    SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{'established")
+
+    def spoken(self):
+        """Everything Orca has spoken so far, one utterance an entry."""
+        if not self.speech_log or not os.path.exists(self.speech_log):
+            return []
+        with open(self.speech_log, errors="replace") as log:
+            return [match.group(1) for match in map(self.SPEECH.search, log) if match]
 
     def stop(self):
         for process in reversed(self.processes):
@@ -176,6 +230,7 @@ class Ui:
         self.started = time.monotonic()
         self.current_step = "start"
         self.root = None
+        self.heard_up_to = 0
 
     # --- reporting ---------------------------------------------------------------------------------------
 
@@ -338,6 +393,31 @@ class Ui:
         holders = [a for a in self._all_showing(fresh) if a.get_state_set().contains(Atspi.StateType.FOCUSED)]
         return holders[-1] if holders else None
 
+    # --- hearing (a case that started the screen reader) -------------------------------------------------
+
+    def listen(self):
+        """From now on: what `hear` looks for must be spoken after this point."""
+        self.heard_up_to = len(self.session.spoken())
+
+    def hear(self, *patterns, timeout=STEP_TIMEOUT):
+        """Waits until Orca has said, since `listen` (or the last thing heard), what matches all `patterns`
+        (regular expressions, searched) in one utterance or in a few in a row (Orca says an object's name and its
+        role and state in separate utterances); returns what it said there, joined by spaces."""
+        deadline = time.monotonic() + timeout
+        while True:
+            said = self.session.spoken()
+            for start in range(self.heard_up_to, len(said)):
+                for end in range(start + 1, min(start + 4, len(said)) + 1):
+                    joined = " ".join(said[start:end])
+                    if all(re.search(pattern, joined) for pattern in patterns):
+                        self.heard_up_to = end
+                        return joined
+            if time.monotonic() > deadline:
+                recent = "\n".join("        " + line for line in said[self.heard_up_to:][-15:])
+                self.fail(f"Orca never said {' + '.join(describe(re.compile(p)) for p in patterns)}; "
+                          f"it said:\n{recent or '        (nothing)'}")
+            time.sleep(0.1)
+
     # --- acting ------------------------------------------------------------------------------------------
 
     def press(self, name, role="push button"):
@@ -484,15 +564,18 @@ def case_reading_test(ui):
         ui.find("Question 1")
         ui.check_controls()
         for number, key in ((1, "a"), (2, "b"), (3, "c")):
-            ui.tab_to(f"Question {number}")
+            question = ui.tab_to(f"Question {number}")
             ui.key(key)
             letter = key.upper()
-            question = ui.focused()
             chosen = [a for a in ui._all_showing(fresh=True, under=question)
                       if a.get_state_set().contains(Atspi.StateType.CHECKED)]
             if len(chosen) != 1 or not chosen[0].get_name().startswith(letter + ". "):
                 ui.fail(f"Question {number}: expected choice {letter} checked, found "
                         f"{[c.get_name() for c in chosen]}")
+            picked = ui.focused()  # the pick takes the keyboard, so that a screen reader reads it
+            if picked is None or picked.get_name() != chosen[0].get_name():
+                ui.fail(f"Question {number}: the keyboard is on {describe(picked and picked.get_name())}, "
+                        f"not on the choice picked")
     with ui.step("submit with the accessible press action"):
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
@@ -944,6 +1027,92 @@ def case_refused_save(ui):
         if ui.session.requests_to("answer-and-score/save") != 1:
             ui.fail("the refused attempt was sent again")
 
+
+def question_parts(ui, question):
+    """The text of a question (the last text before its choices) and the names of its choices, read from the
+    window."""
+    text, choices = None, []
+    for accessible in ui._all_showing(fresh=True, under=question):
+        role, name = accessible.get_role_name(), accessible.get_name()
+        if role == "radio button":
+            choices.append(name)
+        elif not choices and role == "label" and name:
+            text = name
+    if text is None or len(choices) != 4:
+        ui.fail(f"{describe(question.get_name())} shows the text {describe(text)} and the choices {choices}")
+    return text, choices
+
+
+def focused_name(ui):
+    time.sleep(0.3)  # the window's focus events reach the bus a moment after the key
+    focused = ui.focused()
+    return focused.get_name() if focused is not None else None
+
+
+def case_screen_reader(ui):
+    """A Reading test taken by ear with Orca: the Home cards, a question and its four choices with their place,
+    the pick announced as selected, the time left on T, the same Tab order both ways, the score as its screen
+    opens, and on the answers which choice is correct and which was the learner's."""
+    ui.session.start_screen_reader()
+    ui.listen()  # the first card may take the keyboard as the window opens
+    start(ui)
+    with ui.step("Tab through the Home cards: Orca reads each by its name"):
+        for card in ("ข้อสอบ", "Quiz", "คำศัพท์"):
+            ui.tab_to(card, role="push button")
+            ui.hear("^" + re.escape(card) + " push button")
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("Tab to Question 1: Orca reads the question, then each choice and its place among the four"):
+        ui.find("Question 1")
+        ui.listen()
+        question = ui.tab_to("Question 1")
+        ui.hear("Question 1")
+        text, choices = question_parts(ui, question)
+        ui.hear(re.escape(text))
+        for place, choice in enumerate(choices, start=1):
+            ui.key("Tab")
+            ui.hear("^" + re.escape(choice), "radio button", "not selected", f"{place} of 4")
+    with ui.step("picking B with its key is announced as selected"):
+        ui.listen()
+        ui.key("b")
+        ui.hear("^" + re.escape(choices[1]), r"(?<!not )selected")
+    with ui.step("T reads the time left"):
+        ui.listen()
+        ui.key("t")
+        ui.hear(r"เหลือเวลา (\d+ ชั่วโมง )?(\d+ นาที )?\d+ วินาที")
+    with ui.step("Tab and Shift+Tab go through Question 1 and on to Question 2 in the same order both ways"):
+        ui.tab_to("Question 1")
+        forward = [focused_name(ui)]
+        while forward[-1] != "Question 2" and len(forward) < 12:
+            ui.key("Tab")
+            forward.append(focused_name(ui))
+        if forward[-1] != "Question 2":
+            ui.fail(f"Tab from Question 1 never reached Question 2: {forward}")
+        backward = [forward[-1]]
+        for _ in forward[1:]:
+            ui.key("shift+Tab")
+            backward.append(focused_name(ui))
+        if backward != forward[::-1]:
+            ui.fail(f"Tab went {forward}, Shift+Tab came back {backward}")
+    with ui.step("submit: the score screen is read in one pass, section, score and count correct"):
+        ui.listen()
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        ui.hear(r"คะแนนที่ได้ Reading \d+, จำนวนข้อถูก = [01]")
+    with ui.step("on the answers, Orca says which choice is correct and which was the learner's"):
+        ui.key("Escape")
+        ui.find("Questions", role="list")
+        ui.listen()
+        ui.tab_to("Question 1")
+        heard = []
+        for choice in choices:
+            ui.key("Tab")
+            heard.append(ui.hear("^" + re.escape(choice), r"\d of 4"))
+        if sum("correct answer" in said for said in heard) != 1:
+            ui.fail(f"not exactly one choice was read as the correct answer: {heard}")
+        if "your answer" not in heard[1] or any("your answer" in said for i, said in enumerate(heard) if i != 1):
+            ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -955,6 +1124,7 @@ CASES = {
     "analytics": (case_analytics, []),
     "records": (case_records, []),
     "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
+    "screen_reader": (case_screen_reader, []),
 }
 
 

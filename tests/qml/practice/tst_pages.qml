@@ -43,6 +43,14 @@ Item {
         }
     }
 
+    Component {
+        id: readingBarComponent
+
+        ReadingTopBar {
+            width: 1100
+            secondsAllowed: 75 * 60
+        }
+    }
     TestCase {
         id: testCase
 
@@ -61,7 +69,7 @@ Item {
             return found;
         }
         function choiceRows(item) {
-            return findAll(item, i => i.Accessible.role === Accessible.RadioButton && i.visible);
+            return findAll(item, i => i instanceof RadioButton && i.visible);
         }
         function texts(item, text) {
             return findAll(item, i => i instanceof Text && i.text === text && i.visible);
@@ -182,8 +190,23 @@ Item {
             questionView.forceActiveFocus();
             keyClick(Qt.Key_B);
             compare(TestAndQuizProvider.userAnswers, [{ title: "Question 7", choiceIndex: 2 }]);
+            // The picked choice takes the keyboard (a screen reader reads it, checked); keys still choose from it.
+            const rows = choiceRows(questionView);
+            verify(rows[1].activeFocus);
+            compare(rows.map(row => row.Accessible.checked), [false, true, false, false]);
             keyClick(Qt.Key_4);
             compare(TestAndQuizProvider.userAnswers, [{ title: "Question 7", choiceIndex: 4 }]);
+            verify(rows[3].activeFocus);
+            compare(rows.map(row => row.Accessible.checked), [false, false, false, true]);
+        }
+
+        function test_timeKeyReadsTheTimeLeft() {
+            const bar = createTemporaryObject(readingBarComponent, window);
+            const clock = findChild(bar, "clockButton");
+            compare(clock.Accessible.description, "");
+            keyClick(Qt.Key_T);
+            verify(clock.activeFocus);
+            compare(clock.Accessible.description, "เหลือเวลา 1 ชั่วโมง 15 นาที 0 วินาที");
         }
 
         function test_quizTapsLeaveTheResumeRecord() {
@@ -206,6 +229,9 @@ Item {
             compare(TestAndQuizProvider.userAnswers, [{ title: "Question 5", choiceIndex: 1 }]);
             compare(rows[0].Accessible.checked, true);
             compare(rows[3].Accessible.checked, false);
+            // Each choice says what its mark shows: the correct answer (B) and the learner's pick (A).
+            compare(rows.map(row => row.Accessible.description),
+                    ["1 of 4, your answer", "2 of 4, correct answer", "3 of 4", "4 of 4"]);
         }
 
         function test_earlierAnswerShownWhenThePageIsBuiltAgain() {

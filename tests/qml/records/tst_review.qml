@@ -61,7 +61,7 @@ Item {
                 .map(i => i.text);
         }
         function choiceRows(item) {
-            return findAll(item, i => i.Accessible.role === Accessible.RadioButton && i.visible);
+            return findAll(item, i => i instanceof RadioButton && i.visible);
         }
 
         function init() {

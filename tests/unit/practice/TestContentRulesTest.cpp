@@ -70,6 +70,8 @@ private slots:
     void storedPositionsReadLeniently();
     void remainingTime_data();
     void remainingTime();
+    void spokenTime_data();
+    void spokenTime();
     void partBreakdown_data();
     void partBreakdown();
 };
@@ -258,6 +260,23 @@ void TestContentRulesTest::remainingTime() {
     QFETCH(qint64, milliseconds);
     QFETCH(QString, text);
     QCOMPARE(remainingTimeText(milliseconds), text);
+}
+
+void TestContentRulesTest::spokenTime_data() {
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a full Reading test") << qint64(75 * 60000) << "เหลือเวลา 1 ชั่วโมง 15 นาที 0 วินาที";
+    QTest::newRow("an hour, no minutes") << qint64(3600000 + 4000) << "เหลือเวลา 1 ชั่วโมง 0 นาที 4 วินาที";
+    QTest::newRow("minutes and seconds") << qint64(330999) << "เหลือเวลา 5 นาที 30 วินาที";
+    QTest::newRow("under a minute") << qint64(59000) << "เหลือเวลา 59 วินาที";
+    QTest::newRow("nothing left") << qint64(0) << "เหลือเวลา 0 วินาที";
+    QTest::newRow("past the end") << qint64(-1500) << "เหลือเวลา 0 วินาที";
+}
+
+void TestContentRulesTest::spokenTime() {
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, text);
+    QCOMPARE(spokenTimeLeft(milliseconds), text);
 }
 
 void TestContentRulesTest::partBreakdown_data() {
