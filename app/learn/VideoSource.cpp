@@ -19,7 +19,8 @@ bool isHostOrSubdomain(const QString& host, QLatin1String domain) {
 }
 
 bool wellFormedId(const QString& id) {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored as a whole: "$" would also match before a final line break.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(u"[A-Za-z0-9_-]+"));
     return form.match(id).hasMatch();
 }
 

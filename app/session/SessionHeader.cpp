@@ -16,7 +16,8 @@ QCoro::Task<RequestHeaders> sessionHeaders(PreferenceStore* preferences) {
         co_return RequestHeaders();
     // The token came from the service: only the characters a bearer token may hold reach the header, so that it
     // can never end the header line.
-    static const QRegularExpression bearerToken(QStringLiteral("^[A-Za-z0-9._~+/-]+=*$"));
+    // (Anchored as a whole: "$" would also match before a final line break.)
+    static const QRegularExpression bearerToken(QRegularExpression::anchoredPattern(u"[A-Za-z0-9._~+/-]+=*"));
     if (!bearerToken.match(*token).hasMatch()) {
         logLine(QStringLiteral("The stored session is not a bearer token; the request goes without it"));
         co_return RequestHeaders();

@@ -225,6 +225,7 @@ void LearnRulesTest::embedAddressOfVideoSiteLinks_data() {
     QTest::newRow("channel page") << "https://www.youtube.com/@kobalin" << QString();
     QTest::newRow("watch link without an id") << "https://www.youtube.com/watch?t=42" << QString();
     QTest::newRow("id with markup") << "https://www.youtube.com/watch?v=a%22%3E%3Cscript%3E" << QString();
+    QTest::newRow("id with a final line break") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ%0A" << QString();
     QTest::newRow("other scheme") << "javascript://youtube.com/%0Aalert(1)" << QString();
     QTest::newRow("empty") << "" << QString();
 }

@@ -215,6 +215,7 @@ void SessionCheckTest::sessionHeaderHoldsOnlyABearerToken_data() {
     // A session that would end the header line and add one of its own is not sent at all.
     QTest::newRow("a line break") << QVariant("tok-secret\r\nX-Injected: 1") << QByteArray() << 1;
     QTest::newRow("a space") << QVariant("tok-secret more") << QByteArray() << 1;
+    QTest::newRow("a final line break") << QVariant("tok-secret\n") << QByteArray() << 1;
 }
 
 void SessionCheckTest::sessionHeaderHoldsOnlyABearerToken() {
