@@ -65,11 +65,12 @@ QCoro::Task<QuizFromTestResult> QuizFromTest::getTestFromQuizData(QString detail
     TestContent content;
     if (detailsLink == m_heldLink && section == m_heldSection && !m_heldSections.isEmpty()) {
         // As the loader would: the records asked for below are those of this test.
+        // The identifier is a named value: GCC 12 destroys a temporary chosen by ?: inside a co_await twice.
         const QString legacy = QString::fromUtf8(settings::legacyContentBaseUrl);
+        const QString testId = section == TestPart::reading ? readingTestIdentifier(detailsLink, legacy)
+                                                            : listeningTestIdentifier(detailsLink, legacy);
         if (m_preferences)
-            co_await m_preferences->write(QString::fromLatin1(prefkey::testId),
-                                          section == TestPart::reading ? readingTestIdentifier(detailsLink, legacy)
-                                                                       : listeningTestIdentifier(detailsLink, legacy));
+            co_await m_preferences->write(QString::fromLatin1(prefkey::testId), testId);
         content.sections = m_heldSections;
     } else if (section == TestPart::reading) {
         GetReadingTest loader(m_preferences, m_server);

@@ -187,7 +187,8 @@ QCoro::Task<QString> PendingSaves::send(RecordSave save) {
     update([&save](QList<KeptSave>& saves) {
         saves.append({userOf(save), QDateTime::currentMSecsSinceEpoch(), save, {}});
     });
-    co_return co_await deliver(save) ? u"success"_s : u"fail"_s;
+    const bool delivered = co_await deliver(save); // named: GCC 12 mishandles ?: temporaries beside a co_await
+    co_return delivered ? u"success"_s : u"fail"_s;
 }
 
 QCoro::Task<bool> PendingSaves::deliver(RecordSave save) {

@@ -54,7 +54,7 @@ void StartupTest::startsWithoutCloudOrWindowPlugins() {
     QCOMPARE(log.lines,
              (QStringList{"Cloud SDK initialisation failed: no cloud SDK plug-in is registered",
                           "No window manager plug-in is registered",
-                          "Unsaved attempts: no data directory; failed saves are kept only while Kobalin runs"}));
+                          "Unsaved attempts: no data directory; saves are kept only while Kobalin runs"}));
 }
 
 QTEST_MAIN(StartupTest)
