@@ -51,10 +51,9 @@ void StartupTest::startsWithoutCloudOrWindowPlugins() {
     test::LogCapture log;
     QVERIFY(QCoro::waitFor(runApp(engine, window, registry)));
     // Without a path provider the attempts whose save failed can only be kept in memory.
-    QCOMPARE(log.lines,
-             (QStringList{"Cloud SDK initialisation failed: no cloud SDK plug-in is registered",
-                          "No window manager plug-in is registered",
-                          "Unsaved attempts: no data directory; saves are kept only while Kobalin runs"}));
+    QCOMPARE(log.lines, (QStringList{"Cloud SDK initialisation failed: no cloud SDK plug-in is registered",
+                                     "No window manager plug-in is registered",
+                                     "Unsaved attempts: no data directory; saves are kept only while Kobalin runs"}));
 }
 
 QTEST_MAIN(StartupTest)
