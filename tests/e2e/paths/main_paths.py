@@ -552,6 +552,18 @@ def back_home_with_escape(ui, leaving, screens):
         leaving = (name, role)
 
 
+def reading_score_back_home(ui):
+    """From the score of a Reading test opened from Home's "ข้อสอบ" card, Escape by Escape back to Home."""
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),                   # the pages of the finished attempt, with their answers
+        ("ทำทีเดียว 100 ข้อ", "push button"),     # the detail page shows its method dialog again
+        ("เริ่มทำข้อสอบ", "push button"),         # the dialog closed: the detail page
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+
+
 # --- cases --------------------------------------------------------------------------------------------------
 
 
@@ -588,14 +600,7 @@ def case_reading_test(ui):
         if (correct == 0) != (score == 0) or score > 495:
             ui.fail(f"a Reading score of {score} for {correct} correct answers")
         print(f"        score {score}, {correct} correct", flush=True)
-    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
-        ("Questions", "list"),                   # the pages of the finished attempt, with their answers
-        ("ทำทีเดียว 100 ข้อ", "push button"),     # the detail page shows its method dialog again
-        ("เริ่มทำข้อสอบ", "push button"),         # the dialog closed: the detail page
-        ("Reading Test", "heading"),
-        ("ข้อสอบโทอิค", "heading"),
-        (HOME, "heading"),
-    ])
+    reading_score_back_home(ui)
 
 
 def case_failures_say_so(ui):
@@ -878,14 +883,7 @@ def case_analytics(ui):
         ui.find("Question 1")
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
-    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
-        ("Questions", "list"),
-        ("ทำทีเดียว 100 ข้อ", "push button"),
-        ("เริ่มทำข้อสอบ", "push button"),
-        ("Reading Test", "heading"),
-        ("ข้อสอบโทอิค", "heading"),
-        (HOME, "heading"),
-    ])
+    reading_score_back_home(ui)
     with ui.step("Analytics counts the attempt and draws its point"):
         ui.press("Analytics", role="page tab")
         ui.wait_for_screen("Analytics")
@@ -999,14 +997,7 @@ def case_refused_save(ui):
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
         ui.until(lambda: ui.session.requests_to("answer-and-score/save") == 1, "the attempt was never sent")
-    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
-        ("Questions", "list"),
-        ("ทำทีเดียว 100 ข้อ", "push button"),
-        ("เริ่มทำข้อสอบ", "push button"),
-        ("Reading Test", "heading"),
-        ("ข้อสอบโทอิค", "heading"),
-        (HOME, "heading"),
-    ])
+    reading_score_back_home(ui)
     with ui.step("Home offers the attempt set aside; its screen gives the reason"):
         ui.find("ผลสอบที่บันทึกไม่ได้ 1 รายการ", role="push button")
         ui.check_controls()
