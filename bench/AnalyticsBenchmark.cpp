@@ -90,7 +90,7 @@ const Responses& responsesFor(int attempts) {
 }
 
 QList<FinishQuizModel> decoded(const bench::Payload& payload) {
-    return EncryptedEnvelope::fromBody(payload.body, nullptr)->decodeEach([](const QString& text, const QString& iv) {
+    return EncryptedEnvelope::fromBody(payload.body, nullptr)->decodeEach([](QByteArrayView text, const QString& iv) {
         return decryptFinishQuizModel(text, iv, QByteArrayView(settings::finishedQuizKey));
     });
 }

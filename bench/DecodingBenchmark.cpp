@@ -158,7 +158,7 @@ void BM_ListeningFull(benchmark::State& state) {
     for (auto _ : state) {
         const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
         const QList<ActualListeningQuestionDetailModel> items =
-            envelope->decodeEach([](const QString& text, const QString& iv) {
+            envelope->decodeEach([](QByteArrayView text, const QString& iv) {
                 return decryptLCTest(text, iv, settings::listeningContentKey);
             });
         QList<Questions> questions;
@@ -185,7 +185,7 @@ void BM_ReadingFull(benchmark::State& state) {
     const Payload& payload = readingPayload();
     for (auto _ : state) {
         const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
-        const auto sections = envelope->decodeEach([](const QString& text, const QString& iv) {
+        const auto sections = envelope->decodeEach([](QByteArrayView text, const QString& iv) {
             return decryptRCTest(text, u"ETS2024RC1"_s, iv, settings::readingContentKey);
         });
         qsizetype questions = 0;
@@ -214,8 +214,8 @@ void BM_EnvelopeOnly(benchmark::State& state, const Payload& (*payloadOf)()) {
     for (auto _ : state) {
         const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
         qsizetype characters = 0;
-        for (const QJsonValue& element : envelope->data)
-            characters += element.toString().size();
+        for (const std::optional<QByteArray>& element : envelope->data)
+            characters += element->size();
         benchmark::DoNotOptimize(characters);
     }
 }

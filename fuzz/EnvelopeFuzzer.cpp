@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!envelope)
         return 0;
     (void)envelope->decodeEach(
-        [](const QString& ciphertext, const QString& iv) { return decryptTestTitle(ciphertext, iv, fuzz::titleKey); });
-    (void)envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+        [](QByteArrayView ciphertext, const QString& iv) { return decryptTestTitle(ciphertext, iv, fuzz::titleKey); });
+    (void)envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
         return decryptRCTest(ciphertext, QStringLiteral("P6Quiz2"), iv, fuzz::contentKey);
     });
     return 0;

@@ -63,7 +63,7 @@ inline QByteArrayView keyFor(Decoder decoder) {
 }
 
 // Runs one decoder; whether it yields a record does not matter, only that it never crashes.
-inline void runDecoder(Decoder decoder, const QString& ciphertext, const QString& iv) {
+inline void runDecoder(Decoder decoder, QByteArrayView ciphertext, const QString& iv) {
     const QByteArrayView key = keyFor(decoder);
     switch (decoder) {
     case Decoder::testTitle:

@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const fuzz::Decoder decoder = fuzz::decoderFor(data[0]);
     const QByteArray ciphertext = encrypt(fuzz::keyFor(decoder), fuzz::bytes(data + 1, size - 1));
-    fuzz::runDecoder(decoder, QString::fromLatin1(ciphertext.toBase64()), QString::fromLatin1(fuzz::ivText));
+    fuzz::runDecoder(decoder, ciphertext.toBase64(), QString::fromLatin1(fuzz::ivText));
     return 0;
 }

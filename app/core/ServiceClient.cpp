@@ -84,7 +84,7 @@ std::chrono::milliseconds& ServiceClient::stallTimeoutInForce() {
 }
 
 QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, RequestOwner owner,
-                                                 RequestHeaders headers) {
+                                                 RequestHeaders headers, ReplyBody read) {
     ServiceResponse response;
     if (owner.gone()) {
         response.failure = cancelledFailure();
@@ -139,6 +139,7 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     body += reply->readAll();
     response.text = QString::fromUtf8(body);
+    response.body = std::move(body);
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::OperationCanceledError) {
         // Aborted by this side: because the owner went, or because nothing arrived in time.
@@ -150,11 +151,12 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
         co_return response;
     }
     const bool success = response.status >= 200 && response.status <= 299;
-    if (cutShort(*reply, body.size()) || (success ? error != QNetworkReply::NoError : connectionFailure(error))) {
+    if (cutShort(*reply, response.body.size()) ||
+        (success ? error != QNetworkReply::NoError : connectionFailure(error))) {
         // The head arrived, the rest did not: what the status said cannot be trusted.
         response.failure =
             QStringLiteral("the reply broke off (status %1): %2 bytes of the body arrived (%3)")
-                .arg(QString::number(response.status), QString::number(body.size()), reply->errorString());
+                .arg(QString::number(response.status), QString::number(response.body.size()), reply->errorString());
         co_return response;
     }
     response.complete = true;
@@ -162,9 +164,13 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
         response.failure = describeStatus(response.status, response.text);
         co_return response;
     }
-    if (labelledJson(*reply)) {
+    if (read == ReplyBody::jsonBytes && !labelledJson(*reply)) {
+        response.failure = QStringLiteral("expected JSON, got: ") + response.text.left(200);
+        co_return response;
+    }
+    if (read == ReplyBody::parsed && labelledJson(*reply)) {
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(response.text.toUtf8(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(response.body, &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             response.failure = QStringLiteral("invalid JSON: ") + parseError.errorString();
             co_return response;

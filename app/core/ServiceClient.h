@@ -30,8 +30,9 @@ struct ServiceResponse {
     QString failure;                        // why the request failed; empty on success
     int status = 0;                         // HTTP status, 0 when no answer arrived (or one too large)
     bool complete = false;                  // the whole reply arrived, whatever its status
+    QByteArray body;                        // body as it arrived
     QString text;                           // body as text
-    QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON
+    QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON (ReplyBody::parsed)
 
     // The whole reply arrived with a 2xx status: what a save or delete takes as done (the body is not read).
     bool accepted() const { return complete && status >= 200 && status <= 299; }
@@ -59,6 +60,12 @@ private:
 // Headers a request carries besides Content-Type, name and value.
 using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// What a successful reply labelled JSON gives its caller.
+enum class ReplyBody {
+    parsed,    // `json` holds the parsed body; a body that is not JSON fails the request
+    jsonBytes, // only `body`, for a caller that reads the JSON itself; a reply not labelled JSON fails the request
+};
+
 class ServiceClient {
 public:
     static constexpr qint64 maxReplyBytes = 32 * 1024 * 1024;
@@ -67,7 +74,7 @@ public:
 
     static QByteArray requestBody(const OrderedJson& fields);
     static QCoro::Task<ServiceResponse> post(QUrl url, OrderedJson fields, RequestOwner owner = {},
-                                             RequestHeaders headers = {});
+                                             RequestHeaders headers = {}, ReplyBody read = ReplyBody::parsed);
     // The failure of a request whose owner has gone.
     static QString cancelledFailure();
     // The failure of a request that received nothing for the stall time-out.

@@ -16,7 +16,7 @@ namespace {
 
 // What every decoder does before reading its record: hexadecimal IV, Base64 ciphertext, AES-CBC, JSON (strict
 // UTF-8).
-std::optional<QJsonDocument> decryptJsonDocument(const QString& ciphertext, const QString& ivText,
+std::optional<QJsonDocument> decryptJsonDocument(QByteArrayView ciphertext, const QString& ivText,
                                                  QByteArrayView keyText, QString* error) {
     QString cause;
     const auto iv = decodeHexStrict(ivText, &cause);
@@ -74,7 +74,7 @@ std::optional<QJsonObject> recordObject(const QJsonDocument& document, Plaintext
 }
 
 template <typename Record>
-std::optional<Record> decode(const QString& ciphertext, const QString& ivText, QByteArrayView keyText,
+std::optional<Record> decode(QByteArrayView ciphertext, const QString& ivText, QByteArrayView keyText,
                              PlaintextForm form) {
     QString cause;
     std::optional<Record> record;
@@ -93,32 +93,32 @@ PlaintextForm sectionForm(const QString& testId) {
 
 } // namespace
 
-std::optional<ActualTestTitleDataModel> decryptTestTitle(const QString& ciphertext, const QString& ivText,
+std::optional<ActualTestTitleDataModel> decryptTestTitle(QByteArrayView ciphertext, const QString& ivText,
                                                          QByteArrayView keyText) {
     return decode<ActualTestTitleDataModel>(ciphertext, ivText, keyText, PlaintextForm::object);
 }
 
-std::optional<ActualListeningQuestionDetailModel> decryptLCTest(const QString& ciphertext, const QString& ivText,
+std::optional<ActualListeningQuestionDetailModel> decryptLCTest(QByteArrayView ciphertext, const QString& ivText,
                                                                 QByteArrayView keyText) {
     return decode<ActualListeningQuestionDetailModel>(ciphertext, ivText, keyText, PlaintextForm::object);
 }
 
-std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(const QString& ciphertext, const QString& testId,
+std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(QByteArrayView ciphertext, const QString& testId,
                                                                        const QString& ivText, QByteArrayView keyText) {
     return decode<QuizTopSectionDataAndQuestionDetailsModel>(ciphertext, ivText, keyText, sectionForm(testId));
 }
 
-std::optional<TitlePageDataModel> decryptQuizTitle(const QString& ciphertext, const QString& ivText,
+std::optional<TitlePageDataModel> decryptQuizTitle(QByteArrayView ciphertext, const QString& ivText,
                                                    QByteArrayView keyText) {
     return decode<TitlePageDataModel>(ciphertext, ivText, keyText, PlaintextForm::object);
 }
 
-std::optional<FinishQuizModel> decryptFinishQuizModel(const QString& ciphertext, const QString& ivText,
+std::optional<FinishQuizModel> decryptFinishQuizModel(QByteArrayView ciphertext, const QString& ivText,
                                                       QByteArrayView keyText) {
     return decode<FinishQuizModel>(ciphertext, ivText, keyText, PlaintextForm::object);
 }
 
-std::optional<Questions> decryptRCFavAnswer(const QString& ciphertext, const QString& /*testId*/, const QString& ivText,
+std::optional<Questions> decryptRCFavAnswer(QByteArrayView ciphertext, const QString& /*testId*/, const QString& ivText,
                                             QByteArrayView keyText) {
     return decode<Questions>(ciphertext, ivText, keyText, PlaintextForm::object);
 }

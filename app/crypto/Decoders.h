@@ -1,4 +1,5 @@
-// The decoders of encrypted main-service payloads: one Base64 ciphertext of an encrypted list in, one record out.
+// The decoders of encrypted main-service payloads: one Base64 ciphertext of an encrypted list in (its characters
+// as bytes), one record out.
 //
 // Each decoder takes the ciphertext, the envelope's IV as hexadecimal text and the key text (its UTF-8 bytes are
 // the key: 24 bytes select AES-192, 32 bytes AES-256; pass the matching constant of kobalin::settings). It
@@ -22,29 +23,29 @@
 namespace kobalin {
 
 // A test of the catalogue; key settings::testTitleKey.
-std::optional<ActualTestTitleDataModel> decryptTestTitle(const QString& ciphertext, const QString& ivText,
+std::optional<ActualTestTitleDataModel> decryptTestTitle(QByteArrayView ciphertext, const QString& ivText,
                                                          QByteArrayView keyText);
 
 // A Listening test question; key settings::listeningContentKey.
-std::optional<ActualListeningQuestionDetailModel> decryptLCTest(const QString& ciphertext, const QString& ivText,
+std::optional<ActualListeningQuestionDetailModel> decryptLCTest(QByteArrayView ciphertext, const QString& ivText,
                                                                 QByteArrayView keyText);
 
 // A Reading test or quiz section; key settings::readingContentKey. When `testId` contains "Quiz" the plaintext
 // is a JSON list whose element 0 is the section object; otherwise it is the object itself.
-std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(const QString& ciphertext, const QString& testId,
+std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(QByteArrayView ciphertext, const QString& testId,
                                                                        const QString& ivText, QByteArrayView keyText);
 
 // A quiz of a part's catalogue; key settings::quizTitleKey.
-std::optional<TitlePageDataModel> decryptQuizTitle(const QString& ciphertext, const QString& ivText,
+std::optional<TitlePageDataModel> decryptQuizTitle(QByteArrayView ciphertext, const QString& ivText,
                                                    QByteArrayView keyText);
 
 // The records of one finished quiz; key settings::finishedQuizKey.
-std::optional<FinishQuizModel> decryptFinishQuizModel(const QString& ciphertext, const QString& ivText,
+std::optional<FinishQuizModel> decryptFinishQuizModel(QByteArrayView ciphertext, const QString& ivText,
                                                       QByteArrayView keyText);
 
 // The question of a saved answer; the caller chooses the key from the question's section and origin. The plaintext
 // is always one object, whatever `testId` holds.
-std::optional<Questions> decryptRCFavAnswer(const QString& ciphertext, const QString& testId, const QString& ivText,
+std::optional<Questions> decryptRCFavAnswer(QByteArrayView ciphertext, const QString& testId, const QString& ivText,
                                             QByteArrayView keyText);
 
 } // namespace kobalin

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QList>
 #include <QString>
@@ -15,29 +16,33 @@
 namespace kobalin {
 
 struct EncryptedEnvelope {
-    QString ivText;  // "user"
-    QJsonArray data; // "data"; each element should be a Base64 text
+    QString ivText; // "user"
+    // "data": the bytes of each element's text (its Base64 characters as they stand in the body); nothing for an
+    // element that is not a text.
+    QList<std::optional<QByteArray>> data;
 
     // A body that is not a JSON list, or lacks element 0 (an object), its text "user" or its list "data", is a
     // failure of the request: nothing is returned and `error` says why. Nothing is logged here; the request
     // owner logs with its own prefix.
     static std::optional<EncryptedEnvelope> fromJson(const QJsonArray& list, QString* error);
+    // The same from the body's bytes. The usual body, `[{"user":"…","data":["…",…]}]`, is read without building a
+    // JSON document, its texts left in place in the body (shared, not copied); any other body is read as JSON.
     static std::optional<EncryptedEnvelope> fromBody(const QByteArray& body, QString* error);
 
     // Applies `decode(ciphertext, ivText)` to every element of "data" in order and keeps the records it yields.
     // An element that is not a text is logged as a decryption failure and skipped like one that does not decode.
     template <typename Decode> auto decodeEach(Decode&& decode) const {
-        using Result = std::invoke_result_t<Decode&, const QString&, const QString&>;
+        using Result = std::invoke_result_t<Decode&, QByteArrayView, const QString&>;
         using Record = typename Result::value_type;
         QList<Record> records;
         records.reserve(data.size());
         for (qsizetype i = 0; i < data.size(); ++i) {
-            const QJsonValue element = data.at(i);
-            if (!element.isString()) {
+            const std::optional<QByteArray>& element = data.at(i);
+            if (!element) {
                 logNonTextElement(i);
                 continue;
             }
-            if (Result record = decode(element.toString(), ivText))
+            if (Result record = decode(QByteArrayView(*element), ivText))
                 records.append(*std::move(record));
         }
         return records;
@@ -45,6 +50,8 @@ struct EncryptedEnvelope {
 
 private:
     static void logNonTextElement(qsizetype index);
+
+    QByteArray m_body; // the body the texts of "data" point into, when they were left in place
 };
 
 } // namespace kobalin

@@ -5,14 +5,13 @@
 namespace kobalin {
 
 QCoro::Task<EnvelopeReply> requestEnvelope(QUrl url, OrderedJson fields, RequestOwner owner, RequestHeaders headers) {
-    const ServiceResponse response =
-        co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner), std::move(headers));
+    // The body is read straight into the envelope: its ciphertexts are nearly all of it, and they stay in place.
+    const ServiceResponse response = co_await ServiceClient::post(std::move(url), std::move(fields), std::move(owner),
+                                                                  std::move(headers), ReplyBody::jsonBytes);
     EnvelopeReply reply;
     reply.failure = response.failure;
-    if (response.ok) {
-        if (auto list = response.list(&reply.failure))
-            reply.envelope = EncryptedEnvelope::fromJson(*list, &reply.failure);
-    }
+    if (response.ok)
+        reply.envelope = EncryptedEnvelope::fromBody(response.body, &reply.failure);
     if (!reply.envelope)
         logLine(QLatin1String(logprefix::mainService) + reply.failure);
     co_return reply;

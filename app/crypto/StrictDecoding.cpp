@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-using namespace Qt::StringLiterals;
-
 namespace kobalin {
 
 namespace {
@@ -23,15 +21,20 @@ std::optional<QByteArray> invalidBase64(QString* error) {
     return std::nullopt;
 }
 
-// Value of each ASCII character in the standard Base64 alphabet, -1 for every other character ('=' included: the
-// padding is handled apart).
-constexpr std::array<int8_t, 128> base64Values = [] {
-    std::array<int8_t, 128> values{};
-    values.fill(-1);
+// For each place in a group of four Base64 characters, what every byte adds to the group's 24 bits: its six bits
+// moved to that place, or `invalidSextet` for a byte outside the standard alphabet ('=' included: the padding is
+// handled apart). OR-ing the four entries decodes the group and flags any bad byte in one test.
+constexpr std::uint32_t invalidSextet = 0xff000000u;
+constexpr auto base64Places = [] {
+    std::array<std::array<std::uint32_t, 256>, 4> places{};
+    for (auto& place : places)
+        place.fill(invalidSextet);
     const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int8_t i = 0; i < 64; ++i)
-        values[static_cast<unsigned char>(alphabet[i])] = i;
-    return values;
+    for (std::uint32_t i = 0; i < 64; ++i) {
+        for (int place = 0; place < 4; ++place)
+            places[place][static_cast<unsigned char>(alphabet[i])] = i << (18 - 6 * place);
+    }
+    return places;
 }();
 } // namespace
 
@@ -50,10 +53,10 @@ std::optional<QByteArray> decodeHexStrict(QStringView text, QString* error) {
     return QByteArray::fromHex(text.toLatin1());
 }
 
-std::optional<QByteArray> decodeBase64Strict(QStringView text, QString* error) {
+std::optional<QByteArray> decodeBase64Strict(QByteArrayView text, QString* error) {
     // Decoded here rather than with QByteArray::fromBase64Encoding: that decoder tests each character against
     // letter ranges and was more than half of the cost of decoding a whole payload. One table lookup per
-    // character checks and decodes at once, straight from the UTF-16 text.
+    // character checks and decodes at once, straight from the bytes of the body.
     if (text.size() % 4 != 0) {
         setError(error, QStringLiteral("Base64 text length %1 is not a multiple of 4").arg(text.size()));
         return std::nullopt;
@@ -61,27 +64,25 @@ std::optional<QByteArray> decodeBase64Strict(QStringView text, QString* error) {
     if (text.isEmpty())
         return QByteArray();
 
-    const qsizetype padding = text.endsWith(u"=="_s) ? 2 : text.endsWith(u'=') ? 1 : 0;
+    const qsizetype padding = text.endsWith("==") ? 2 : text.endsWith('=') ? 1 : 0;
     QByteArray out(text.size() / 4 * 3 - padding, Qt::Uninitialized);
     char* write = out.data();
-    const char16_t* read = text.utf16();
+    const auto* read = reinterpret_cast<const unsigned char*>(text.data());
     const qsizetype fullQuads = text.size() / 4 - (padding ? 1 : 0);
 
-    auto sextet = [](char16_t c) { return c < 128 ? base64Values[c] : -1; };
+    const auto& [first, second, third, fourth] = base64Places;
     for (qsizetype q = 0; q < fullQuads; ++q, read += 4) {
-        const int a = sextet(read[0]), b = sextet(read[1]), c = sextet(read[2]), d = sextet(read[3]);
-        if ((a | b | c | d) < 0)
+        const std::uint32_t bits = first[read[0]] | second[read[1]] | third[read[2]] | fourth[read[3]];
+        if (bits & invalidSextet)
             return invalidBase64(error);
-        const uint32_t bits = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
         *write++ = char(bits >> 16);
         *write++ = char(bits >> 8);
         *write++ = char(bits);
     }
     if (padding) { // the last quad: "xx==" gives one byte, "xxx=" two
-        const int a = sextet(read[0]), b = sextet(read[1]), c = padding == 1 ? sextet(read[2]) : 0;
-        if ((a | b | c) < 0)
+        const std::uint32_t bits = first[read[0]] | second[read[1]] | (padding == 1 ? third[read[2]] : 0);
+        if (bits & invalidSextet)
             return invalidBase64(error);
-        const uint32_t bits = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6;
         *write++ = char(bits >> 16);
         if (padding == 1)
             *write++ = char(bits >> 8);

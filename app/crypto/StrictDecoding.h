@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,7 @@ namespace kobalin {
 std::optional<QByteArray> decodeHexStrict(QStringView text, QString* error);
 
 // Standard Base64 (RFC 4648 alphabet with '+' and '/'), padded to a multiple of four characters, no whitespace.
-std::optional<QByteArray> decodeBase64Strict(QStringView text, QString* error);
+// The text is taken as bytes, as it stands in a response body: any byte outside the alphabet fails.
+std::optional<QByteArray> decodeBase64Strict(QByteArrayView text, QString* error);
 
 } // namespace kobalin

@@ -14,7 +14,7 @@ QCoro::Task<TestContent> GetListeningTest::loadListeningTest(QString detailsLink
         QStringLiteral("/v2/test-and-quiz/test/listening-test/get-listening-test"), testId, std::move(owner));
     if (!reply.envelope)
         co_return contentOf({}, reply.failure);
-    const auto questions = reply.envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+    const auto questions = reply.envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
         return decryptLCTest(ciphertext, iv, QByteArrayView(settings::listeningContentKey));
     });
     QString failure;

@@ -14,7 +14,7 @@ QCoro::Task<TestContent> GetReadingTest::loadReadingTest(QString detailsLink, Re
         co_await post(QStringLiteral("/v2/test-and-quiz/test/reading-test/get-reading-test"), testId, std::move(owner));
     if (!reply.envelope)
         co_return contentOf({}, reply.failure);
-    auto sections = reply.envelope->decodeEach([&testId](const QString& ciphertext, const QString& iv) {
+    auto sections = reply.envelope->decodeEach([&testId](QByteArrayView ciphertext, const QString& iv) {
         return decryptRCTest(ciphertext, testId, iv, QByteArrayView(settings::readingContentKey));
     });
     QString failure;

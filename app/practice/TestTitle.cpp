@@ -37,7 +37,7 @@ QCoro::Task<QList<ActualTestTitleDataModel>> TestTitle::getTestTitle(QString sec
         OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session), std::move(owner));
     if (!envelope)
         co_return {};
-    QList<ActualTestTitleDataModel> tests = envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+    QList<ActualTestTitleDataModel> tests = envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
         return decryptTestTitle(ciphertext, iv, QByteArrayView(settings::testTitleKey));
     });
     sortCatalogue(tests);

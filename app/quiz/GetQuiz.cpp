@@ -11,7 +11,7 @@ QCoro::Task<QList<TitlePageDataModel>> GetQuiz::getQuizTitle(QString part, Reque
         OrderedJson().add(QStringLiteral("quizPart"), part.remove(QLatin1Char(' '))), std::move(owner));
     if (!envelope)
         co_return {};
-    co_return envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+    co_return envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
         return decryptQuizTitle(ciphertext, iv, QByteArrayView(settings::quizTitleKey));
     });
 }
@@ -23,7 +23,7 @@ QCoro::Task<TestContentRequest::Sections> GetQuiz::getQuiz(QString quizLink, Tes
     const EnvelopeReply reply = co_await post(path, quizId, std::move(owner));
     if (!reply.envelope)
         co_return {};
-    co_return reply.envelope->decodeEach([&quizId](const QString& ciphertext, const QString& iv) {
+    co_return reply.envelope->decodeEach([&quizId](QByteArrayView ciphertext, const QString& iv) {
         return decryptRCTest(ciphertext, quizId, iv, QByteArrayView(settings::readingContentKey));
     });
 }

@@ -147,7 +147,7 @@ QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QStr
         std::move(owner), co_await sessionHeaders(m_preferences));
     if (!envelope)
         co_return {};
-    co_return envelope->decodeEach([](const QString& ciphertext, const QString& iv) {
+    co_return envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
         return decryptFinishQuizModel(ciphertext, iv, QByteArrayView(settings::finishedQuizKey));
     });
 }

@@ -36,7 +36,7 @@ QCoro::Task<QList<Questions>> GetFavAnswerDetail::getFavAnswerDetail(QString par
                                                        .add(u"testOrQuiz"_s, kind));
     if (!envelope)
         co_return {};
-    co_return envelope->decodeEach([&testId, &key](const QString& ciphertext, const QString& iv) {
+    co_return envelope->decodeEach([&testId, &key](QByteArrayView ciphertext, const QString& iv) {
         return decryptRCFavAnswer(ciphertext, testId, iv, *key);
     });
 }

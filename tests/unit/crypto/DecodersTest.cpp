@@ -33,8 +33,8 @@ QByteArray readFile(const QString& name) {
     return file.readAll();
 }
 
-QString ciphertext(const QString& name) {
-    return QString::fromLatin1(readFile(name + u".b64"_s).trimmed());
+QByteArray ciphertext(const QString& name) {
+    return readFile(name + u".b64"_s).trimmed();
 }
 
 QJsonDocument plaintext(const QString& name) {
@@ -44,7 +44,7 @@ QJsonDocument plaintext(const QString& name) {
 enum class Decoder { testTitle, lcTest, rcTest, quizTitle, finishQuiz, rcFavAnswer };
 
 // Runs one decoder and reports whether it produced a record; the record itself is checked elsewhere.
-bool decodes(Decoder decoder, const QString& text, const QString& testId, const QString& iv, QByteArrayView key) {
+bool decodes(Decoder decoder, QByteArrayView text, const QString& testId, const QString& iv, QByteArrayView key) {
     switch (decoder) {
     case Decoder::testTitle:
         return decryptTestTitle(text, iv, key).has_value();
@@ -87,6 +87,7 @@ private slots:
     void badElementLeavesOthers();
     void oddIvFailsEveryElement();
     void nonTextElementIsSkipped();
+    void envelopeReadsBody_data();
     void envelopeReadsBody();
     void envelopeFailure_data();
     void envelopeFailure();
@@ -196,14 +197,14 @@ void DecodersTest::keyLengthSelectsVariant() {
 
 void DecodersTest::failure_data() {
     QTest::addColumn<Decoder>("decoder");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("testId");
     QTest::addColumn<QString>("iv");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QString>("cause"); // part of the log line after the prefix; empty when several are possible
 
-    const QString title = ciphertext(u"title"_s);
-    const QString section = ciphertext(u"rc-section"_s);
+    const QByteArray title = ciphertext(u"title"_s);
+    const QByteArray section = ciphertext(u"rc-section"_s);
     const QByteArray tk(titleKey);
     const QByteArray ck(contentKey);
 
@@ -220,13 +221,14 @@ void DecodersTest::failure_data() {
     QTest::newRow("IV of 15 bytes") << Decoder::testTitle << title << QString() << fixtureIv.left(30) << tk
                                     << u"IV must be 16 bytes"_s;
     QTest::newRow("bad Base64 character")
-        << Decoder::testTitle << QString(u'*' + title.mid(1)) << QString() << fixtureIv << tk << u"invalid Base64"_s;
+        << Decoder::testTitle << QByteArray('*' + title.mid(1)) << QString() << fixtureIv << tk << u"invalid Base64"_s;
     QTest::newRow("Base64 with a line break")
-        << Decoder::testTitle << QString(title.left(8) + u'\n' + title.mid(8, title.size() - 9)) << QString()
+        << Decoder::testTitle << QByteArray(title.left(8) + '\n' + title.mid(8, title.size() - 9)) << QString()
         << fixtureIv << tk << u"invalid Base64"_s;
-    QTest::newRow("Base64 without padding")
-        << Decoder::testTitle << QString(title).remove(u'=') << QString() << fixtureIv << tk << u"multiple of 4"_s;
-    QTest::newRow("empty ciphertext") << Decoder::testTitle << QString() << QString() << fixtureIv << tk << u"empty"_s;
+    QTest::newRow("Base64 without padding") << Decoder::testTitle << QByteArray(title).replace("=", "") << QString()
+                                            << fixtureIv << tk << u"multiple of 4"_s;
+    QTest::newRow("empty ciphertext") << Decoder::testTitle << QByteArray() << QString() << fixtureIv << tk
+                                      << u"empty"_s;
     QTest::newRow("partial block") << Decoder::lcTest << ciphertext(u"partial-block"_s) << QString() << fixtureIv << ck
                                    << u"whole number of 16-byte blocks"_s;
     QTest::newRow("bad padding") << Decoder::lcTest << ciphertext(u"bad-padding"_s) << QString() << fixtureIv << ck
@@ -255,7 +257,7 @@ void DecodersTest::failure_data() {
 
 void DecodersTest::failure() {
     QFETCH(Decoder, decoder);
-    QFETCH(QString, text);
+    QFETCH(QByteArray, text);
     QFETCH(QString, testId);
     QFETCH(QString, iv);
     QFETCH(QByteArray, key);
@@ -277,7 +279,7 @@ void DecodersTest::badElementLeavesOthers() {
     test::LogCapture log;
 
     const QList<ActualTestTitleDataModel> titles = envelope.decodeEach(
-        [](const QString& text, const QString& iv) { return decryptTestTitle(text, iv, titleKey); });
+        [](QByteArrayView text, const QString& iv) { return decryptTestTitle(text, iv, titleKey); });
 
     QCOMPARE(titles.size(), 2);
     QCOMPARE(titles[0].title, plaintext(u"title.json"_s)["title"].toString());
@@ -294,20 +296,21 @@ void DecodersTest::oddIvFailsEveryElement() {
     test::LogCapture log;
 
     const auto titles = envelope.decodeEach(
-        [](const QString& text, const QString& iv) { return decryptTestTitle(text, iv, titleKey); });
+        [](QByteArrayView text, const QString& iv) { return decryptTestTitle(text, iv, titleKey); });
 
     QVERIFY(titles.isEmpty());
     QCOMPARE(log.lines.size(), 3);
 }
 
 void DecodersTest::nonTextElementIsSkipped() {
-    EncryptedEnvelope envelope;
-    envelope.ivText = fixtureIv;
-    envelope.data = {42, ciphertext(u"rc-quiz-list"_s), QJsonObject()};
+    const QByteArray body =
+        "[{\"user\":\"" + fixtureIv.toLatin1() + "\",\"data\":[42,\"" + ciphertext(u"rc-quiz-list"_s) + "\",{}]}]";
+    const auto envelope = EncryptedEnvelope::fromBody(body, nullptr);
+    QVERIFY(envelope);
     test::LogCapture log;
 
-    const auto sections = envelope.decodeEach(
-        [](const QString& text, const QString& iv) { return decryptRCTest(text, u"P6Quiz2"_s, iv, contentKey); });
+    const auto sections = envelope->decodeEach(
+        [](QByteArrayView text, const QString& iv) { return decryptRCTest(text, u"P6Quiz2"_s, iv, contentKey); });
 
     QCOMPARE(sections.size(), 1);
     QCOMPARE(log.lines.size(), 2);
@@ -316,15 +319,50 @@ void DecodersTest::nonTextElementIsSkipped() {
     QVERIFY(log.lines[1].contains(u"element 2"_s));
 }
 
+void DecodersTest::envelopeReadsBody_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("iv");
+    QTest::addColumn<QByteArrayList>("data"); // the bytes of each text of "data"
+    const QByteArrayList two{"QUJD", "QUI="};
+    QTest::newRow("as the service writes it")
+        << QByteArray(R"([{"user":"00ff","data":["QUJD","QUI="]}])") << u"00ff"_s << two;
+    QTest::newRow("whitespace everywhere")
+        << QByteArray(" [ {\n\t\"user\" : \"00ff\" ,\r\n \"data\" : [ \"QUJD\" , \"QUI=\" ] } ] \n") << u"00ff"_s
+        << two;
+    QTest::newRow("keys the other way round")
+        << QByteArray(R"([{"data":["QUJD","QUI="],"user":"00ff"}])") << u"00ff"_s << two;
+    QTest::newRow("no ciphertexts") << QByteArray(R"([{"user":"00ff","data":[]}])") << u"00ff"_s << QByteArrayList();
+    QTest::newRow("an empty text") << QByteArray(R"([{"user":"","data":[""]}])") << QString() << QByteArrayList{""};
+    QTest::newRow("escaped slash") << QByteArray(R"([{"user":"00ff","data":["a\/b=","QUI="]}])") << u"00ff"_s
+                                   << QByteArrayList{"a/b=", "QUI="};
+    QTest::newRow("escaped letter in the key")
+        << QByteArray(R"([{"\u0075ser":"00ff","data":["QUJD","QUI="]}])") << u"00ff"_s << two;
+    QTest::newRow("another key") << QByteArray(R"([{"user":"00ff","data":["QUJD","QUI="],"more":{"a":[1]}}])")
+                                 << u"00ff"_s << two;
+    QTest::newRow("another element") << QByteArray(R"([{"user":"00ff","data":["QUJD","QUI="]},{"ignored":true}])")
+                                     << u"00ff"_s << two;
+    QTest::newRow("text beyond ASCII") << QByteArray("[{\"user\":\"00ff\",\"data\":[\"QU\xc3\xa9=\",\"QUI=\"]}]")
+                                       << u"00ff"_s << QByteArrayList{"QU\xc3\xa9=", "QUI="};
+    QTest::newRow("control character in a text")
+        << QByteArray("[{\"user\":\"00ff\",\"data\":[\"QU\tD\"]}]") << u"00ff"_s << QByteArrayList{"QU\tD"};
+}
+
+// The quick reading of the usual body and the JSON reading of any other give the same envelope.
 void DecodersTest::envelopeReadsBody() {
-    const QJsonArray body{QJsonObject{{u"user"_s, fixtureIv},
-                                      {u"data"_s, QJsonArray{ciphertext(u"title"_s), ciphertext(u"title-second"_s)}}},
-                          QJsonObject{{u"ignored"_s, true}}};
+    QFETCH(QByteArray, body);
+    QFETCH(QString, iv);
+    QFETCH(QByteArrayList, data);
     QString error;
-    const auto envelope = EncryptedEnvelope::fromBody(QJsonDocument(body).toJson(), &error);
+    const auto envelope = EncryptedEnvelope::fromBody(body, &error);
     QVERIFY2(envelope, qPrintable(error));
-    QCOMPARE(envelope->ivText, fixtureIv);
-    QCOMPARE(envelope->data, body[0]["data"].toArray());
+    QCOMPARE(envelope->ivText, iv);
+    QList<std::optional<QByteArray>> expected;
+    for (const QByteArray& text : data)
+        expected.append(text);
+    QCOMPARE(envelope->data, expected);
+    const auto fromJson = EncryptedEnvelope::fromJson(QJsonDocument::fromJson(body).array(), nullptr);
+    QVERIFY(fromJson);
+    QCOMPARE(fromJson->data, envelope->data);
 }
 
 void DecodersTest::envelopeFailure_data() {
@@ -337,6 +375,13 @@ void DecodersTest::envelopeFailure_data() {
     QTest::newRow("no data") << QByteArray(R"([{"user":"00"}])");
     QTest::newRow("user not text") << QByteArray(R"([{"user":12,"data":[]}])");
     QTest::newRow("data not a list") << QByteArray(R"([{"user":"00","data":"QUJD"}])");
+    // Bodies the quick reading must not take: JSON refuses them.
+    QTest::newRow("something after the list") << QByteArray(R"([{"user":"00","data":["QUJD"]}] x)");
+    QTest::newRow("second list") << QByteArray(R"([{"user":"00","data":["QUJD"]}][])");
+    QTest::newRow("text not closed") << QByteArray(R"([{"user":"00","data":["QUJD)");
+    QTest::newRow("list not closed") << QByteArray(R"([{"user":"00","data":["QUJD"]})");
+    QTest::newRow("comma at the end") << QByteArray(R"([{"user":"00","data":["QUJD",]}])");
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("[{\"user\":\"00\",\"data\":[\"QU\xff=\"]}]");
 }
 
 void DecodersTest::envelopeFailure() {

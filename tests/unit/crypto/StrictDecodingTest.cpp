@@ -45,31 +45,31 @@ void StrictDecodingTest::hex() {
 }
 
 void StrictDecodingTest::base64_data() {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("no padding needed") << u"QUJD"_s << true << QByteArray("ABC");
-    QTest::newRow("one pad") << u"QUI="_s << true << QByteArray("AB");
-    QTest::newRow("two pads") << u"QQ=="_s << true << QByteArray("A");
-    QTest::newRow("plus and slash") << u"+/+/"_s << true << QByteArray("\xfb\xff\xbf");
-    QTest::newRow("missing padding") << u"QUI"_s << false << QByteArray();
-    QTest::newRow("single character") << u"Q"_s << false << QByteArray();
-    QTest::newRow("too much padding") << u"QUJD="_s << false << QByteArray();
-    QTest::newRow("padding in the middle") << u"QQ==QUJD"_s << false << QByteArray();
-    QTest::newRow("space") << u"QU I"_s << false << QByteArray();
-    QTest::newRow("line break") << u"QUJD\nQUJD"_s << false << QByteArray();
-    QTest::newRow("URL alphabet") << u"-_-_"_s << false << QByteArray();
-    QTest::newRow("non-ASCII") << u"QU\u00e9="_s << false << QByteArray();
-    QTest::newRow("two quads, padded") << u"QUJDQQ=="_s << true << QByteArray("ABCA");
-    QTest::newRow("only padding") << u"===="_s << false << QByteArray();
-    QTest::newRow("three pads") << u"Q==="_s << false << QByteArray();
-    QTest::newRow("padding in the first quad") << u"QQ==QQ=="_s << false << QByteArray();
-    QTest::newRow("pad then letter") << u"QQ=A"_s << false << QByteArray();
-    QTest::newRow("NUL character") << QString(u"QUJ"_s + QChar(0)) << false << QByteArray();
+    QTest::newRow("no padding needed") << QByteArray("QUJD") << true << QByteArray("ABC");
+    QTest::newRow("one pad") << QByteArray("QUI=") << true << QByteArray("AB");
+    QTest::newRow("two pads") << QByteArray("QQ==") << true << QByteArray("A");
+    QTest::newRow("plus and slash") << QByteArray("+/+/") << true << QByteArray("\xfb\xff\xbf");
+    QTest::newRow("missing padding") << QByteArray("QUI") << false << QByteArray();
+    QTest::newRow("single character") << QByteArray("Q") << false << QByteArray();
+    QTest::newRow("too much padding") << QByteArray("QUJD=") << false << QByteArray();
+    QTest::newRow("padding in the middle") << QByteArray("QQ==QUJD") << false << QByteArray();
+    QTest::newRow("space") << QByteArray("QU I") << false << QByteArray();
+    QTest::newRow("line break") << QByteArray("QUJD\nQUJD") << false << QByteArray();
+    QTest::newRow("URL alphabet") << QByteArray("-_-_") << false << QByteArray();
+    QTest::newRow("non-ASCII") << QByteArray("QU\xe9=") << false << QByteArray();
+    QTest::newRow("two quads, padded") << QByteArray("QUJDQQ==") << true << QByteArray("ABCA");
+    QTest::newRow("only padding") << QByteArray("====") << false << QByteArray();
+    QTest::newRow("three pads") << QByteArray("Q===") << false << QByteArray();
+    QTest::newRow("padding in the first quad") << QByteArray("QQ==QQ==") << false << QByteArray();
+    QTest::newRow("pad then letter") << QByteArray("QQ=A") << false << QByteArray();
+    QTest::newRow("NUL character") << QByteArray("QUJ\0", 4) << false << QByteArray();
 }
 
 void StrictDecodingTest::base64() {
-    QFETCH(QString, text);
+    QFETCH(QByteArray, text);
     QFETCH(bool, valid);
     QFETCH(QByteArray, bytes);
     QString error;
@@ -88,7 +88,7 @@ void StrictDecodingTest::base64RoundTrip() {
         bytes.append(char(i * 37 + 11));
     for (qsizetype length = 0; length <= bytes.size(); length += (length < 40 ? 1 : 37)) {
         const QByteArray original = bytes.first(length);
-        const auto decoded = decodeBase64Strict(QString::fromLatin1(original.toBase64()), nullptr);
+        const auto decoded = decodeBase64Strict(original.toBase64(), nullptr);
         QVERIFY2(decoded, qPrintable(QString::number(length)));
         QCOMPARE(*decoded, original);
     }
