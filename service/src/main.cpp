@@ -84,8 +84,8 @@ int runService(const ServiceOptions& options) {
     }
     MediaPreparer preparer(*media);
     if (options.prepareInBackground) {
-        out << "preparing " << media->keys().size() << " media files in the background, Listening programmes first"
-            << Qt::endl;
+        out << "preparing " << media->keys().size() << " media files in the background on " << preparer.threads()
+            << " threads, Listening programmes first" << Qt::endl;
         preparer.start();
     }
     int questions = 0;

@@ -5,6 +5,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <exception>
 
 #include <sched.h>
@@ -12,25 +13,36 @@
 
 namespace kobalin::service {
 
-MediaPreparer::MediaPreparer(MediaLibrary& media) : m_media(media) {}
+MediaPreparer::MediaPreparer(MediaLibrary& media, int threads) : m_media(media) {
+    for (int i = 0; i < std::max(1, threads); ++i)
+        m_workers.push_back(std::make_unique<Worker>());
+}
 
 MediaPreparer::~MediaPreparer() {
-    if (m_thread) {
-        m_thread->requestInterruption();
-        setIdle(false); // the file in hand is finished sooner
-        m_thread->wait();
+    for (const auto& worker : m_workers) {
+        if (worker->thread)
+            worker->thread->requestInterruption();
+    }
+    liftAll(); // the files in hand are finished sooner
+    for (const auto& worker : m_workers) {
+        if (worker->thread)
+            worker->thread->wait();
     }
 }
 
 void MediaPreparer::start() {
-    m_media.setWaitingListener([this](const QString&) { setIdle(false); });
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->setObjectName(QStringLiteral("media preparation"));
-    m_thread->start();
+    m_keys = preparationOrder(m_media.keys());
+    m_running = static_cast<int>(m_workers.size());
+    m_media.setWaitingListener([this](const QString&) { liftAll(); });
+    for (const auto& worker : m_workers) {
+        worker->thread.reset(QThread::create([this, raw = worker.get()] { run(*raw); }));
+        worker->thread->setObjectName(QStringLiteral("media preparation"));
+        worker->thread->start();
+    }
 }
 
-void MediaPreparer::setIdle(bool idle) {
-    const int threadId = m_threadId.load();
+void MediaPreparer::setIdle(const Worker& worker, bool idle) {
+    const int threadId = worker.threadId.load();
     if (threadId == 0) {
         return;
     }
@@ -39,23 +51,28 @@ void MediaPreparer::setIdle(bool idle) {
     sched_setscheduler(threadId, idle ? SCHED_IDLE : SCHED_OTHER, &parameters);
 }
 
-void MediaPreparer::run() {
-    m_threadId.store(static_cast<int>(gettid()));
-    const QStringList keys = preparationOrder(m_media.keys());
-    int made = 0;
-    for (const QString& key : keys) {
+void MediaPreparer::liftAll() {
+    for (const auto& worker : m_workers)
+        setIdle(*worker, false);
+}
+
+void MediaPreparer::run(Worker& worker) {
+    worker.threadId.store(static_cast<int>(gettid()));
+    for (qsizetype index = m_next++; index < m_keys.size(); index = m_next++) {
         if (QThread::currentThread()->isInterruptionRequested()) {
             return;
         }
-        setIdle(true);
+        setIdle(worker, true);
         try {
-            m_media.materialize(key);
-            ++made;
+            m_media.materialize(m_keys.at(index));
+            ++m_made;
         } catch (const std::exception& error) {
             QTextStream(stderr) << "media preparation: " << error.what() << Qt::endl;
         }
     }
-    QTextStream(stdout) << "media prepared: " << made << " of " << keys.size() << " files" << Qt::endl;
+    if (--m_running == 0) {
+        QTextStream(stdout) << "media prepared: " << m_made.load() << " of " << m_keys.size() << " files" << Qt::endl;
+    }
 }
 
 } // namespace kobalin::service
