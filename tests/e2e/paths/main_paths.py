@@ -69,6 +69,17 @@ class Session:
         self.display = self._start_display()
         self._start_accessibility_bus()
         self._start_service()
+        self._start_app()
+
+    def restart_app(self):
+        """Quits the application and starts it again on the same home, keyring and service (a learner coming back:
+        still signed in). The Ui attaches to it again with attach()."""
+        self.app.terminate()
+        self.app.wait(timeout=10)
+        self.processes.remove(self.app)
+        self._start_app()
+
+    def _start_app(self):
         self.app = self._spawn(
             [self.args.host],
             log=self.app_log,
