@@ -1,4 +1,4 @@
-#include "records/AnswerScriptPlayer.h"
+#include "review/AnswerScriptPlayer.h"
 
 #include "core/Log.h"
 #include "core/MediaLink.h"

@@ -1,7 +1,7 @@
 // The review's player on the audio player interface, with players driven by the test: the play control by state,
 // the clip and the test's programme never playing together, the speed picker, the release on closing, and play
 // offered again after a stream error.
-#include "records/AnswerScriptPlayer.h"
+#include "review/AnswerScriptPlayer.h"
 #include "FakeAudioPlayer.h"
 #include "LogCapture.h"
 #include "platform/PluginRegistry.h"
