@@ -34,6 +34,7 @@ Rectangle {
             duration: player.duration
             position: player.position
             bufferedPosition: player.bufferedPosition
+            remainingText: PracticeFormat.remainingTimeText(player.duration - player.position)
             onReleased: position => player.seekTo(position)
         }
         RowLayout {
