@@ -36,6 +36,8 @@ void AnswerScriptPlayer::componentComplete() {
 }
 
 void AnswerScriptPlayer::create(PluginRegistry* registry) {
+    if (m_playlist.isEmpty())
+        return; // a question without a clip: nothing to play, only the programme to hand back on closing
     const auto sources = mediaPlaylist(m_playlist);
     if (!sources) {
         showUnplayable();
