@@ -11,7 +11,7 @@ ColumnLayout {
 
     required property var question
     // The open sheet; null once it has closed (it destroys itself).
-    property Popup sheet: null
+    property Drawer sheet: null
 
     spacing: 0
 
@@ -24,7 +24,7 @@ ColumnLayout {
             if (bar.sheet)
                 return;
             const component = Qt.createComponent(Qt.resolvedUrl("../review/AnswerReviewSheet.qml"));
-            bar.sheet = component.createObject(bar, { question: bar.question }) as Popup;
+            bar.sheet = component.createObject(bar, { question: bar.question }) as Drawer;
             bar.sheet.open();
         }
     }

@@ -183,6 +183,17 @@ Item {
             compare(fakes.programmeCalls(), data.calls);
         }
 
+        // The test pages open the review sheet from its address (the review stands above practice).
+        function test_reviewButtonOpensTheSheet() {
+            const bar = createTemporaryObject(reviewButton, window, { question: question({}) });
+            findChild(bar, "reviewButton").accessiblePressAction();
+            verify(bar.sheet !== null);
+            compare(bar.sheet.objectName, "answerReviewSheet");
+            tryVerify(() => bar.sheet.opened);
+            bar.sheet.close();
+            tryVerify(() => bar.sheet === null);
+        }
+
         function test_escapeClosesTheReview() {
             const review = createTemporaryObject(readingReview, window,
                                                  { question: question({}), isSaved: false, fromSavedAnswers: false });
@@ -196,6 +207,13 @@ Item {
 
     }
 
+    Component {
+        id: reviewButton
+
+        ReviewButton {
+            width: 400
+        }
+    }
     Component {
         id: stackComponent
 
