@@ -70,6 +70,7 @@ TestBarFrame {
         duration: programme.duration
         position: programme.position
         bufferedPosition: programme.bufferedPosition
+        remainingText: PracticeFormat.remainingTimeText(programme.duration - programme.position)
         onReleased: position => programme.seekTo(position)
     }
 

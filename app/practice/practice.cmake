@@ -34,8 +34,6 @@ list(APPEND APP_QML_FILES
   practice/StartDialog.qml
   practice/ReadingTopBar.qml
   practice/ListeningTopBar.qml
-  practice/SeekBar.qml
-  practice/HiddenThumbComponentShape.qml
   practice/ScoreAfterTest.qml
   practice/ScoreEachPart.qml
   practice/ShowListeningScoreEachPart.qml

@@ -22,11 +22,14 @@ Page {
             }
             TestAndQuizProvider.clearSelectedTest();
             const reading = TestAndQuizProvider.testPart === TestPart.TestPart.reading;
-            Navigation.push(reading ? readingReview : listeningReview, {
+            const screen = reading ? "../review/ReadingAnswer.qml" : "../review/ListeningAnswer.qml";
+            const review = Navigation.push(Qt.resolvedUrl(screen), {
                 question: question,
                 isSaved: true,
                 fromSavedAnswers: true
             });
+            if (review)
+                review.closeRequested.connect(() => Navigation.back());
         });
     }
 
@@ -37,21 +40,6 @@ Page {
         target: FavAnswerProvider
         function onChanged() {
             page.titles = FavAnswerProvider.selectedQuestionTitles();
-        }
-    }
-
-    Component {
-        id: readingReview
-
-        ReadingAnswer {
-            onCloseRequested: Navigation.back()
-        }
-    }
-    Component {
-        id: listeningReview
-
-        ListeningAnswer {
-            onCloseRequested: Navigation.back()
         }
     }
 

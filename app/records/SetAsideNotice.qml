@@ -2,7 +2,8 @@ import QtQuick
 import Kobalin
 
 // A button that appears while the signed-in learner has attempts the service refused outright, and opens them
-// ("ผลสอบที่บันทึกไม่ได้"). It asks again whenever the kept saves change.
+// ("ผลสอบที่บันทึกไม่ได้"). It asks again whenever the kept saves change. It stands on the home page from the
+// moment the application is up, and that is when attempts whose save failed in an earlier run are sent again.
 PillButton {
     id: notice
 
@@ -21,7 +22,10 @@ PillButton {
     visible: count > 0
     text: "ผลสอบที่บันทึกไม่ได้ " + count + " รายการ"
     onClicked: Navigation.push(screen)
-    Component.onCompleted: refresh()
+    Component.onCompleted: {
+        PendingSaves.retryOnStart();
+        refresh();
+    }
     Component.onDestruction: lifetime.alive = false
 
     Component {

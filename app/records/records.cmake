@@ -1,5 +1,4 @@
-# Attempt records, the records screen, the answer review with its player, saved answers and the saves kept until
-# the service takes them. The readers are in records-core.cmake (KobalinCore).
+# Attempt records, the records screen, saved answers and the saves kept until the service takes them. The readers are in records-core.cmake (KobalinCore).
 list(APPEND APP_SOURCES
   records/GetAnswerRecord.h records/GetAnswerRecord.cpp
   records/PendingSaves.h records/PendingSaves.cpp
@@ -9,20 +8,10 @@ list(APPEND APP_SOURCES
   records/GetTestFavAnswer.h records/GetTestFavAnswer.cpp
   records/GetFavAnswerDetail.h records/GetFavAnswerDetail.cpp
   records/FavAnswerProvider.h records/FavAnswerProvider.cpp
-  records/ReviewText.h records/ReviewText.cpp
-  records/AnswerStar.h records/AnswerStar.cpp
-  records/AnswerScriptPlayer.h records/AnswerScriptPlayer.cpp
 )
 list(APPEND APP_QML_FILES
   records/TestRecord.qml
   records/TestRecordCollectionView.qml
-  records/AnswerReviewSheet.qml
-  records/AnswerReview.qml
-  records/ListeningAnswer.qml
-  records/ReadingAnswer.qml
-  records/AnswerDetail.qml
-  records/AnswerScriptPlayerView.qml
-  records/VocabularyLink.qml
   records/FavAnswerScreen.qml
   records/FavQuizSelectScreen.qml
   records/FavTestRcOrLc.qml

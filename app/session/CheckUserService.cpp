@@ -69,7 +69,7 @@ QObject* CheckUserService::openDialog(QQuickItem* context, const QString& file, 
         logLine(QStringLiteral("Cannot show ") + file + QStringLiteral(": no window to show it in"));
         return nullptr;
     }
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Kobalin/session/") + file));
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/Kobalin/") + file));
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("parent"), QVariant::fromValue<QObject*>(over));
     QObject* dialog = component.createWithInitialProperties(initial);
@@ -98,12 +98,13 @@ QCoro::QmlTask CheckUserService::untilClosed(QObject* dialog) {
 }
 
 QCoro::QmlTask CheckUserService::showLoginDialog(QQuickItem* context, const QString& reason) {
-    return untilClosed(openDialog(context, QStringLiteral("LoginDialog.qml"), {{QStringLiteral("reason"), reason}}));
+    return untilClosed(
+        openDialog(context, QStringLiteral("session/LoginDialog.qml"), {{QStringLiteral("reason"), reason}}));
 }
 
 QCoro::QmlTask CheckUserService::showAccessDenyDialog(QQuickItem* context, const QString& reason) {
     return untilClosed(
-        openDialog(context, QStringLiteral("AccessDenyDialog.qml"), {{QStringLiteral("reason"), reason}}));
+        openDialog(context, QStringLiteral("session/AccessDenyDialog.qml"), {{QStringLiteral("reason"), reason}}));
 }
 
 QCoro::QmlTask CheckUserService::explainRefusal(QQuickItem* context, const IdentityCheck& check) {
@@ -112,7 +113,7 @@ QCoro::QmlTask CheckUserService::explainRefusal(QQuickItem* context, const Ident
 }
 
 QObject* CheckUserService::showLoading(QQuickItem* context) {
-    return openDialog(context, QStringLiteral("LoadingDialog.qml"), {});
+    return openDialog(context, QStringLiteral("shell/LoadingDialog.qml"), {});
 }
 
 } // namespace kobalin

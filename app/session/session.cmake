@@ -25,8 +25,7 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML_FILES
   session/GetUserId.qml session/LoginRequest.qml session/LoginRequestButton.qml
-  session/TextLinkButton.qml session/PromptDialog.qml
-  session/LoginDialog.qml session/AccessDenyDialog.qml session/LoadingDialog.qml
+  session/LoginDialog.qml session/AccessDenyDialog.qml
   session/LoginPage.qml session/LoginCollectionView.qml session/DesktopLogin.qml session/LoginTerm.qml
   session/ProfilePage.qml session/GetUserData.qml session/ProfileCollectionView.qml session/ProfileImage.qml
   session/ShowIdDialog.qml session/SettingPage.qml session/SettingCollectionView.qml

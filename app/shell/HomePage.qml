@@ -5,9 +5,6 @@ import Kobalin
 Item {
     id: home
 
-    // Attempts whose save failed in an earlier run are sent again once the application is up.
-    Component.onCompleted: PendingSaves.retryOnStart()
-
     TopHomeBG {
         title: "Kobalin โทอิค"
     }
@@ -29,10 +26,13 @@ Item {
     }
 
     // Shown only while attempts the service refused wait to be read and discarded: on the banner, beside the title.
-    SetAsideNotice {
+    // The notice belongs to the records, above the shell: it is loaded from its address, like the menu's screens.
+    Loader {
+        objectName: "setAsideNoticeLoader"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.rightMargin: 24
         anchors.topMargin: 22
+        source: Qt.resolvedUrl("../records/SetAsideNotice.qml")
     }
 }

@@ -2,6 +2,7 @@
 // opener, speech and wake lock in a plug-in registry, and `fakes` in QML to read and fill them.
 #pragma once
 
+#include "FakeAudioPlayer.h"
 #include "FakePlugins.h"
 #include "platform/PluginRegistry.h"
 #include "practice/StoreAccess.h"
@@ -19,7 +20,8 @@
 namespace kobalin::test {
 
 // What the tests see of the fakes: the stored values, the store's operations, the opened links, the clipboard,
-// the speech calls, the wake lock's changes; and a way to put the attempt store into the state a case starts from.
+// the speech calls, the wake lock's changes; and a way to put the attempt store into the state a case starts from,
+// its Listening programme included.
 class QmlFakes : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +54,17 @@ public:
         }
     }
 
-    // Starts a test case from these stored values, with no operations, links or clipboard text.
+    // Hands the attempt store a fake Listening programme, started or not, in place of any earlier one;
+    // programmeCalls() lists what was asked of it since.
+    Q_INVOKABLE void setProgramme(bool started) {
+        auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+        m_programme = std::make_unique<FakeAudioPlayer>();
+        attempt->setMainSoundPlayer(m_programme.get());
+        attempt->setMainSoundStarted(started);
+    }
+    Q_INVOKABLE QStringList programmeCalls() const { return m_programme ? m_programme->calls : QStringList(); }
+
+    // Starts a test case from these stored values, with no operations, links, clipboard text or programme.
     Q_INVOKABLE void reset(const QVariantMap& values) {
         m_store.values.clear();
         for (auto it = values.begin(); it != values.end(); ++it)
@@ -63,6 +75,12 @@ public:
         m_speech.calls.clear();
         m_wakeLock.changes.clear();
         QGuiApplication::clipboard()->clear();
+        if (m_programme) {
+            auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+            attempt->setMainSoundPlayer(nullptr);
+            attempt->setMainSoundStarted(false);
+            m_programme.reset();
+        }
     }
     Q_INVOKABLE void set(const QString& key, const QString& value) { m_store.values.insert(key, value); }
     Q_INVOKABLE QVariantMap values() const {
@@ -96,6 +114,7 @@ private:
     FakeTextToSpeech& m_speech;
     FakeWakeLock& m_wakeLock;
     QQmlEngine& m_engine;
+    std::unique_ptr<FakeAudioPlayer> m_programme;
 };
 
 class QmlTestSetup : public QObject {

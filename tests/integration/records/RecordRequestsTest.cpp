@@ -9,13 +9,13 @@
 #include "ReferenceServiceProcess.h"
 #include "quiz/QuizFromTest.h"
 #include "quiz/QuizFromTestSections.h"
-#include "records/AnswerStar.h"
 #include "records/FavAnswerProvider.h"
 #include "records/GetAnswerRecord.h"
 #include "records/GetFavAnswerDetail.h"
 #include "records/GetTestFavAnswer.h"
 #include "records/PendingSaves.h"
 #include "records/RecordAnswerProvider.h"
+#include "review/AnswerStar.h"
 #include "session/PreferenceKeys.h"
 
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-// Qt Quick Test runner of the records screen, the answer review and the saved answers.
+// Qt Quick Test runner of the records screen and the saved answers.
 #include "QmlTestSetup.h"
 
 #include <QtQuickTest>

@@ -8,7 +8,7 @@
 #include "learn/VideoPlayback.h"
 #include "platform/PluginRegistry.h"
 #include "practice/ListeningProgramme.h"
-#include "records/AnswerScriptPlayer.h"
+#include "review/AnswerScriptPlayer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "FakePlugins.h"
 #include "LogCapture.h"
 #include "RawHttpServer.h"
-#include "records/AnswerStar.h"
 #include "records/FavAnswerProvider.h"
 #include "records/GetFavAnswerDetail.h"
 #include "records/GetTestFavAnswer.h"
+#include "review/AnswerStar.h"
 #include "session/PreferenceKeys.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "records/AnswerScriptPlayer.h"
+#include "review/AnswerScriptPlayer.h"
 
 #include "core/Log.h"
 #include "core/MediaLink.h"
@@ -36,6 +36,8 @@ void AnswerScriptPlayer::componentComplete() {
 }
 
 void AnswerScriptPlayer::create(PluginRegistry* registry) {
+    if (m_playlist.isEmpty())
+        return; // a question without a clip: nothing to play, only the programme to hand back on closing
     const auto sources = mediaPlaylist(m_playlist);
     if (!sources) {
         showUnplayable();

@@ -156,6 +156,44 @@ Item {
             compare(findAll(review, i => i instanceof Text && i.text === "check_circle" && i.visible).length, 1);
         }
 
+        // However the review closes (Escape, then the sheet closing behind it), a Listening programme that had
+        // been started plays on once, whether or not the question has a clip of its own.
+        function test_closingHandsTheProgrammeBack_data() {
+            return [
+                { tag: "Listening, no clip, programme started", listening: true, audio: "nil", started: true,
+                  calls: ["play"] },
+                { tag: "Listening, a clip, programme started", listening: true, audio: "http://127.0.0.1:9/q12.ogg",
+                  started: true, calls: ["play"] },
+                { tag: "Listening, no clip, programme not started", listening: true, audio: "nil", started: false,
+                  calls: [] },
+                { tag: "Reading, programme started", listening: false, audio: "nil", started: true, calls: [] }
+            ];
+        }
+        function test_closingHandsTheProgrammeBack(data) {
+            fakes.setProgramme(data.started);
+            if (data.listening)
+                fakes.setStore({ testPart: TestPart.TestPart.listening, sectionName: "Listening" });
+            const review = createTemporaryObject(data.listening ? listeningReview : readingReview, window, {
+                question: question({ questionAudio: data.audio }), isSaved: false, fromSavedAnswers: false });
+            compare(findAll(review, i => i instanceof AnswerScriptPlayerView).length, data.audio === "nil" ? 0 : 1);
+            review.forceActiveFocus();
+            keyClick(Qt.Key_Escape);
+            compare(fakes.programmeCalls(), data.calls);
+            review.finish(); // the sheet finishing the review again as it closes
+            compare(fakes.programmeCalls(), data.calls);
+        }
+
+        // The test pages open the review sheet from its address (the review stands above practice).
+        function test_reviewButtonOpensTheSheet() {
+            const bar = createTemporaryObject(reviewButton, window, { question: question({}) });
+            findChild(bar, "reviewButton").accessiblePressAction();
+            verify(bar.sheet !== null);
+            compare(bar.sheet.objectName, "answerReviewSheet");
+            tryVerify(() => bar.sheet.opened);
+            bar.sheet.close();
+            tryVerify(() => bar.sheet === null);
+        }
+
         function test_escapeClosesTheReview() {
             const review = createTemporaryObject(readingReview, window,
                                                  { question: question({}), isSaved: false, fromSavedAnswers: false });
@@ -169,6 +207,13 @@ Item {
 
     }
 
+    Component {
+        id: reviewButton
+
+        ReviewButton {
+            width: 400
+        }
+    }
     Component {
         id: stackComponent
 

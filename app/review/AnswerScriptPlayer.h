@@ -1,11 +1,12 @@
-// The player of an answer review: the question's own audio clip, with a seek bar, play, pause, replay and a
-// choice of speeds. It never plays together with the test's programme: every start of the clip first pauses the
-// programme once the programme has been started, and closing the review plays the programme on.
+// The audio of an answer review: the question's own audio clip, with a seek bar, play, pause, replay and a
+// choice of speeds, and the hand-back of the test's programme. The clip never plays together with the programme:
+// every start of the clip first pauses the programme once the programme has been started, and closing the review
+// plays the programme on, whether or not the question has a clip of its own.
 //
-// The player is created from the audio player plug-in when the view is complete (the platform's audio output
-// is set up for speech first), does not start by itself and is released when the review closes or the view
-// goes away. A clip that fails to load or breaks is logged; the play control then offers play again, which
-// loads it anew.
+// The clip's player is created from the audio player plug-in when the object is complete (the platform's audio
+// output is set up for speech first), only when there is a clip; it does not start by itself and is released
+// when the review closes or the object goes away. A clip that fails to load or breaks is logged; the play control then
+// offers play again, which loads it anew.
 #pragma once
 
 #include "platform/AudioControls.h"
@@ -41,8 +42,8 @@ public:
     ~AnswerScriptPlayer() override;
 
     // Creates the player from the registry's audio player plug-in and sets the playlist as its source (QML does
-    // this on completion; tests call it with their own registry). Links other than http and https are refused: no
-    // player is created and the controls show the clip as failed.
+    // this on completion; tests call it with their own registry). An empty playlist creates nothing. Links other
+    // than http and https are refused: no player is created and the controls show the clip as failed.
     void create(PluginRegistry* registry);
 
     AudioPlayer* programme() const { return m_programme; }

@@ -1,8 +1,8 @@
-#include "records/AnswerStar.h"
+#include "review/AnswerStar.h"
 
 #include "records/FavAnswerProvider.h"
 #include "records/GetTestFavAnswer.h"
-#include "records/ReviewText.h"
+#include "review/ReviewText.h"
 
 namespace kobalin {
 

@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// The programme's seek bar: a buffer track under a position slider, and the time remaining at the bottom right.
-// Releasing the slider hands the position, in whole milliseconds, to `released`.
+// A player's seek bar: a buffer track under a position slider, and the time remaining (as its player writes it)
+// at the bottom right. Releasing the slider hands the position, in whole milliseconds, to `released`.
 Item {
     id: bar
 
     property real duration: 0
     property real position: 0
     property real bufferedPosition: 0
+    property string remainingText: ""
     // The value under the learner's finger while dragging.
     property var dragValue: undefined
 
@@ -102,7 +103,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.bottom: parent.bottom
-        text: PracticeFormat.remainingTimeText(bar.duration - bar.position)
+        text: bar.remainingText
         font: Theme.bodyMedium
         color: Theme.bodyMediumColor
         Accessible.role: Accessible.StaticText

@@ -23,10 +23,9 @@ FocusScope {
     // The words screen is about to go on top of the review (its audio is paused by then).
     signal wordsOpening
 
-    // Every way of closing: the audio is released and a started programme plays on (once).
+    // Every way of closing: the clip is released and a started programme plays on (once), with or without a clip.
     function finish() {
-        if (playerLoader.item)
-            (playerLoader.item as AnswerScriptPlayerView).player.closeReview();
+        audio.closeReview();
     }
     function close() {
         finish();
@@ -42,9 +41,19 @@ FocusScope {
             star.tap();
             event.accepted = true;
         } else if (event.key === Qt.Key_Space && playerLoader.item) {
-            (playerLoader.item as AnswerScriptPlayerView).player.playOrPause();
+            audio.playOrPause();
             event.accepted = true;
         }
+    }
+
+    // The question's clip and the test's programme. A Listening review hands the programme back on closing even
+    // when the question has no clip (then there is no player view and no clip player); a Reading review has none.
+    AnswerScriptPlayer {
+        id: audio
+
+        playlist: review.listening ? review.audioLinks : []
+        programme: review.listening ? TestAndQuizProvider.mainSoundPlayer : null
+        programmeStarted: review.listening && TestAndQuizProvider.mainSoundStarted
     }
 
     AnswerStar {
@@ -99,9 +108,8 @@ FocusScope {
                 VocabularyLink {
                     words: ReviewText.vocabularyText(review.question, review.listening)
                     onOpening: {
-                        const view = playerLoader.item as AnswerScriptPlayerView;
-                        if (view && view.player.playing)
-                            view.player.playOrPause();
+                        if (audio.playing)
+                            audio.playOrPause();
                         review.wordsOpening();
                     }
                 }
@@ -138,8 +146,8 @@ FocusScope {
             visible: item !== null
             // Only a Listening question with a clip of its own gets a player.
             Component.onCompleted: {
-                if (review.listening && review.audioLinks.length > 0)
-                    setSource("AnswerScriptPlayerView.qml", { playlist: review.audioLinks });
+                if (audio.playlist.length > 0)
+                    setSource("AnswerScriptPlayerView.qml", { player: audio });
             }
         }
     }

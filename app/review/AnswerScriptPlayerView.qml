@@ -3,24 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kobalin
 
-// The audio of a review (the AnswerScriptPlayer view): the seek bar on the left and, in a box a quarter of the
-// window wide on the right, the speed button and the play control (a ring while loading, replay once played to
-// the end, pause while playing, play otherwise).
+// The view of a review's clip (its AnswerScriptPlayer, owned by the review): the seek bar on the left and, in a
+// box a quarter of the window wide on the right, the speed button and the play control (a ring while loading,
+// replay once played to the end, pause while playing, play otherwise).
 Rectangle {
     id: view
 
-    property alias playlist: player.playlist
-    readonly property alias player: player
+    required property AnswerScriptPlayer player
 
     color: "#efebe6"
     implicitHeight: 70
-
-    AnswerScriptPlayer {
-        id: player
-
-        programme: TestAndQuizProvider.mainSoundPlayer
-        programmeStarted: TestAndQuizProvider.mainSoundStarted
-    }
 
     RowLayout {
         anchors.fill: parent
@@ -31,10 +23,11 @@ Rectangle {
         SeekBar {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            duration: player.duration
-            position: player.position
-            bufferedPosition: player.bufferedPosition
-            onReleased: position => player.seekTo(position)
+            duration: view.player.duration
+            position: view.player.position
+            bufferedPosition: view.player.bufferedPosition
+            remainingText: PracticeFormat.remainingTimeText(view.player.duration - view.player.position)
+            onReleased: position => view.player.seekTo(position)
         }
         RowLayout {
             Layout.fillWidth: false
@@ -48,23 +41,23 @@ Rectangle {
                 glyph: "settings"
                 text: "เลือกความเร็วของไฟล์เสียง"
                 onClicked: {
-                    player.openSpeedPicker();
+                    view.player.openSpeedPicker();
                     speedPicker.open();
                 }
             }
             BusyIndicator {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
-                visible: player.loading
+                visible: view.player.loading
                 running: visible
                 Accessible.name: "Loading"
             }
             IconButton {
                 objectName: "scriptPlayButton"
-                visible: !player.loading
-                glyph: player.completed ? "replay" : player.playing ? "pause_circle_outline" : "play_circle_filled"
-                text: player.completed ? "Replay" : player.playing ? "Pause" : "Play"
-                onClicked: player.playOrPause()
+                visible: !view.player.loading
+                glyph: view.player.completed ? "replay" : view.player.playing ? "pause_circle_outline" : "play_circle_filled"
+                text: view.player.completed ? "Replay" : view.player.playing ? "Pause" : "Play"
+                onClicked: view.player.playOrPause()
             }
         }
     }
@@ -73,8 +66,8 @@ Rectangle {
         id: speedPicker
 
         title: "เลือกความเร็วของไฟล์เสียง"
-        entries: player.speeds
-        selectedIndex: player.speedIndex
-        onConfirmed: index => player.chooseSpeed(index)
+        entries: view.player.speeds
+        selectedIndex: view.player.speedIndex
+        onConfirmed: index => view.player.chooseSpeed(index)
     }
 }

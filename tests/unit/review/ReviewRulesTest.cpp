@@ -4,7 +4,7 @@
 #include "records/FavAnswerModel.h"
 #include "records/FavAnswerProvider.h"
 #include "records/GetFavAnswerDetail.h"
-#include "records/ReviewText.h"
+#include "review/ReviewText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 // The review's player on the audio player interface, with players driven by the test: the play control by state,
 // the clip and the test's programme never playing together, the speed picker, the release on closing, and play
 // offered again after a stream error.
-#include "records/AnswerScriptPlayer.h"
+#include "review/AnswerScriptPlayer.h"
 #include "FakeAudioPlayer.h"
 #include "LogCapture.h"
 #include "platform/PluginRegistry.h"
@@ -35,11 +35,11 @@ struct Programme : test::FakeAudioPlayer {
 
 // A review's player over a fake clip, beside a fake programme.
 struct Review {
-    explicit Review(bool programmeStarted) {
+    explicit Review(bool programmeStarted, const QStringList& playlist = {"http://127.0.0.1:9/q12.ogg"}) {
         auto factory = std::make_unique<test::FakeAudioPlayerFactory>();
         players = factory.get();
         registry.registerPlugin(std::move(factory));
-        player.setPlaylist({"http://127.0.0.1:9/q12.ogg"});
+        player.setPlaylist(playlist);
         player.setProgramme(&programme);
         player.setProperty("programmeStarted", programmeStarted);
     }
@@ -158,17 +158,26 @@ void AnswerScriptPlayerTest::speedPicker() {
 
 void AnswerScriptPlayerTest::closingReleasesAndPlaysTheProgrammeOnOnce_data() {
     QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("hasClip");
     QTest::addColumn<QStringList>("programmeCalls");
-    QTest::newRow("programme started (also when it was paused)") << true << QStringList{"play"};
-    QTest::newRow("programme never started") << false << QStringList();
+    QTest::newRow("programme started (also when it was paused)") << true << true << QStringList{"play"};
+    QTest::newRow("programme never started") << false << true << QStringList();
+    QTest::newRow("no clip, programme started") << true << false << QStringList{"play"};
+    QTest::newRow("no clip, programme never started") << false << false << QStringList();
 }
 
 void AnswerScriptPlayerTest::closingReleasesAndPlaysTheProgrammeOnOnce() {
     QFETCH(bool, started);
+    QFETCH(bool, hasClip);
     QFETCH(QStringList, programmeCalls);
-    Review review(started);
-    review.open(State::playing);
-    const QPointer<test::FakeAudioPlayer> clip = review.clip;
+    Review review(started, hasClip ? QStringList{"http://127.0.0.1:9/q12.ogg"} : QStringList());
+    QPointer<test::FakeAudioPlayer> clip;
+    if (hasClip) {
+        clip = review.open(State::playing);
+    } else {
+        review.player.create(&review.registry);
+        QVERIFY(!review.players->last); // nothing to play: no player, no audio set-up
+    }
     review.player.closeReview();
     QVERIFY(clip.isNull()); // released
     QCOMPARE(review.programme.calls, programmeCalls);

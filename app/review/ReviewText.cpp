@@ -1,4 +1,4 @@
-#include "records/ReviewText.h"
+#include "review/ReviewText.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "high/HighStore.h" // expect: include
+#include "low/LowView.h"
+#include <QString>
