@@ -60,7 +60,7 @@ Rectangle {
             selected = position;
             TestAndQuizProvider.updateAnswerAndScore(position, correctIndex, label);
             if (keepsResumeRecord && TestAndQuizProvider.actionType === ActionType.ActionType.test)
-                ResumeRecord.rewrite();
+                ResumeRecord.rewrite(TestAndQuizProvider.attempt);
         }
     }
 

@@ -21,14 +21,15 @@ TestBarFrame {
     onSubmitRequested: {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
         programme.rewindForSubmit();
-        AttemptSubmission.finish();
-        AttemptSubmission.saveAttempt(true).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.finish(TestAndQuizProvider.attempt);
+        AttemptSubmission.saveAttempt(TestAndQuizProvider.attempt, true).then(result => bar.showSaveOutcome(result));
     }
 
     ListeningProgramme {
         id: programme
 
-        store: TestAndQuizProvider
+        attempt: TestAndQuizProvider.attempt
+        resumePosition: TestAndQuizProvider.cachedTest.audioRemain
         onStartRequested: startDialog.open()
     }
 

@@ -18,15 +18,15 @@ TestBarFrame {
     }
     onSubmitRequested: {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
-        AttemptSubmission.finish();
+        AttemptSubmission.finish(TestAndQuizProvider.attempt);
         clock.stopForSubmit();
-        AttemptSubmission.saveAttempt(false).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.saveAttempt(TestAndQuizProvider.attempt, false).then(result => bar.showSaveOutcome(result));
     }
 
     ReadingClock {
         id: clock
 
-        store: TestAndQuizProvider
+        attempt: TestAndQuizProvider.attempt
     }
 
     PlainText {

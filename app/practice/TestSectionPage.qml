@@ -10,7 +10,7 @@ Page {
     readonly property var test: TestAndQuizProvider.chosenTest
     readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
     // The Reading clock's starting value in seconds: the full time, or what the resume record kept.
-    readonly property int readingStartSeconds: TestActions.readingStartSeconds()
+    readonly property int readingStartSeconds: TestActions.readingStartSeconds(TestAndQuizProvider.attempt)
 
     background: Rectangle { color: "white" }
 
@@ -55,7 +55,7 @@ Page {
     property var bar: null
 
     Component.onCompleted: {
-        TestActions.prepareTestScreen();
+        TestActions.prepareTestScreen(TestAndQuizProvider.attempt);
         const shown = Qt.binding(() => content.view !== null && content.view.shown);
         bar = page.reading ? readingBar.createObject(barArea, { secondsAllowed: readingStartSeconds, questionsShown: shown })
                            : listeningBar.createObject(barArea, { links: test ? [test.soundLink] : [], questionsShown: shown });
