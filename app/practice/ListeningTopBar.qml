@@ -19,16 +19,16 @@ TestBarFrame {
         Navigation.back();
     }
     onSubmitRequested: {
-        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
         programme.rewindForSubmit();
-        AttemptSubmission.finish(TestAndQuizProvider.attempt);
-        AttemptSubmission.saveAttempt(TestAndQuizProvider.attempt, true).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.finish(bar.attempt);
+        AttemptSubmission.saveAttempt(bar.attempt, true).then(result => bar.showSaveOutcome(result));
     }
 
     ListeningProgramme {
         id: programme
 
-        attempt: TestAndQuizProvider.attempt
+        attempt: bar.attempt
         resumePosition: TestAndQuizProvider.cachedTest.audioRemain
         onStartRequested: startDialog.open()
     }

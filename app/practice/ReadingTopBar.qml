@@ -17,16 +17,16 @@ TestBarFrame {
         Navigation.back();
     }
     onSubmitRequested: {
-        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
-        AttemptSubmission.finish(TestAndQuizProvider.attempt);
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
+        AttemptSubmission.finish(bar.attempt);
         clock.stopForSubmit();
-        AttemptSubmission.saveAttempt(TestAndQuizProvider.attempt, false).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.saveAttempt(bar.attempt, false).then(result => bar.showSaveOutcome(result));
     }
 
     ReadingClock {
         id: clock
 
-        attempt: TestAndQuizProvider.attempt
+        attempt: bar.attempt
     }
 
     PlainText {
