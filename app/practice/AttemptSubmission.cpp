@@ -2,8 +2,8 @@
 
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
+#include "practice/Attempt.h"
 #include "practice/StoreAccess.h"
-#include "practice/TestAndQuizProvider.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
 
@@ -13,9 +13,9 @@
 
 namespace kobalin {
 
-AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store, ServerVariable server,
-                                     PendingSaves* pending, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_server(std::move(server)), m_pending(pending) {
+AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, ServerVariable server, PendingSaves* pending,
+                                     QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)), m_pending(pending) {
     // Every save the kept-save queue sees confirmed is announced: the first try, a retry from the score screen, or
     // a kept save sent again at start-up.
     if (m_pending)
@@ -24,15 +24,16 @@ AttemptSubmission::AttemptSubmission(PreferenceStore* preferences, TestAndQuizPr
 
 AttemptSubmission* AttemptSubmission::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
-    return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr,
-                                 singletonOf<TestAndQuizProvider>(engine, "TestAndQuizProvider"),
-                                 ServerVariable::fromSettings(), singletonOf<PendingSaves>(engine, "PendingSaves"));
+    return new AttemptSubmission(registry ? registry->find<PreferenceStore>() : nullptr, ServerVariable::fromSettings(),
+                                 singletonOf<PendingSaves>(engine, "PendingSaves"));
 }
 
-void AttemptSubmission::finish() {
+void AttemptSubmission::finish(Attempt* attempt) {
     setLastKept(std::nullopt);
-    m_store->setTestStatus(TestStatus::justFinished);
-    m_store->notifyListeners();
+    if (!attempt)
+        return;
+    attempt->setTestStatus(TestStatus::justFinished);
+    attempt->notifyListeners();
 }
 
 void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
@@ -58,28 +59,31 @@ QString AttemptSubmission::idOf(const RecordSave& save) {
     return save.value(QStringLiteral("testid")).toString();
 }
 
-OrderedJson AttemptSubmission::clockTimeUse() const {
+OrderedJson AttemptSubmission::clockTimeUse(const Attempt& attempt) {
     return OrderedJson()
-        .add(QStringLiteral("userOnTime"), userontimereading::recordText(m_store->onTimeStatus()))
-        .add(QStringLiteral("timeUse"), m_store->timeUse())
-        .add(QStringLiteral("expectedTime"), m_store->expectedTime());
+        .add(QStringLiteral("userOnTime"), userontimereading::recordText(attempt.onTimeStatus()))
+        .add(QStringLiteral("timeUse"), attempt.timeUse())
+        .add(QStringLiteral("expectedTime"), attempt.expectedTime());
 }
 
-QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
+QCoro::Task<QString> AttemptSubmission::save(const Attempt& attempt, bool listeningBar) {
+    // Everything sent is read here, before the first wait: the attempt's screen may go while the save is out.
     GetAnswerRecord saver(m_preferences, m_server);
-    const QJsonArray answers = m_store->userAnswers();
-    const QJsonArray scores = m_store->userScores();
-    const ActionType kind = m_store->actionType();
+    const QJsonArray answers = attempt.userAnswers();
+    const QJsonArray scores = attempt.userScores();
+    const ActionType kind = attempt.actionType();
+    const OrderedJson clock = clockTimeUse(attempt);
+    const QString quizPart = attempt.selectedQuizPart().remove(QLatin1Char(' '));
+    const QString quizTitle = attempt.quizFromTestId();
     RecordSave request;
     if (kind == ActionType::test || kind == ActionType::normalQuiz) {
         QString part = listeningBar ? QStringLiteral("Listening") : QStringLiteral("Reading");
         if (kind == ActionType::normalQuiz)
-            part = m_store->selectedQuizPart().remove(QLatin1Char(' '));
-        const OrderedJson timeUse =
-            listeningBar ? OrderedJson().add(QStringLiteral("userOnTime"), QString()) : clockTimeUse();
+            part = quizPart;
+        const OrderedJson timeUse = listeningBar ? OrderedJson().add(QStringLiteral("userOnTime"), QString()) : clock;
         request = co_await saver.answerSave(answers, part, scores, timeUse);
     } else {
-        request = co_await saver.quizFromTestSave(answers, m_store->quizFromTestId(), scores, clockTimeUse());
+        request = co_await saver.quizFromTestSave(answers, quizTitle, scores, clock);
     }
     if (!m_pending) {
         const QString result = co_await saver.send(request);
@@ -93,8 +97,10 @@ QCoro::Task<QString> AttemptSubmission::save(bool listeningBar) {
     co_return result;
 }
 
-QCoro::QmlTask AttemptSubmission::saveAttempt(bool listeningBar) {
-    return save(listeningBar);
+QCoro::QmlTask AttemptSubmission::saveAttempt(const Attempt* attempt, bool listeningBar) {
+    if (!attempt)
+        return []() -> QCoro::Task<QString> { co_return QStringLiteral("fail"); }();
+    return save(*attempt, listeningBar);
 }
 
 QCoro::Task<QString> AttemptSubmission::retry() {

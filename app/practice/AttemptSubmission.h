@@ -1,11 +1,12 @@
-// Ending an attempt from a test bar: the attempt is marked finished and saved as its kind asks. A save that fails
-// is kept (PendingSaves) and can be sent again from the result screen. Once the service has confirmed a save,
-// attemptSaved announces it: the lists that show attempts reload themselves from that signal.
+// Ending an attempt from a test bar: the attempt the bar runs is marked finished and saved as its kind asks. A save
+// that fails is kept (PendingSaves) and can be sent again from the result screen. Once the service has confirmed a
+// save, attemptSaved announces it: the lists that show attempts reload themselves from that signal.
 #pragma once
 
 #include "core/OrderedJson.h"
 #include "core/ServerVariable.h"
 #include "practice/ActionType.h"
+#include "practice/Attempt.h"
 #include "records/RecordSave.h"
 
 #include <QCoroQmlTask>
@@ -22,7 +23,6 @@ namespace kobalin {
 
 class PendingSaves;
 class PreferenceStore;
-class TestAndQuizProvider;
 
 class AttemptSubmission : public QObject {
     Q_OBJECT
@@ -31,25 +31,25 @@ class AttemptSubmission : public QObject {
     // The last submitted attempt could not be saved and waits among the kept saves.
     Q_PROPERTY(bool savePending READ savePending NOTIFY savePendingChanged)
 public:
-    AttemptSubmission(PreferenceStore* preferences, TestAndQuizProvider* store,
-                      ServerVariable server = ServerVariable::fromSettings(), PendingSaves* pending = nullptr,
-                      QObject* parent = nullptr);
+    AttemptSubmission(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
+                      PendingSaves* pending = nullptr, QObject* parent = nullptr);
     static AttemptSubmission* create(QQmlEngine* engine, QJSEngine*);
 
-    // The attempt is finished: the pages show the answers and the store announces the change.
-    Q_INVOKABLE void finish();
+    // `attempt` is finished: the pages show the answers and the attempt announces the change.
+    Q_INVOKABLE void finish(kobalin::Attempt* attempt);
 
     // Saves the attempt: a full test under its section, a part quiz under its part without spaces, a quiz from a
     // test under its quiz identifier. Completes with "success" or "fail".
-    QCoro::Task<QString> save(bool listeningBar);
-    Q_INVOKABLE QCoro::QmlTask saveAttempt(bool listeningBar);
+    // What is sent is read from `attempt` before the task first waits.
+    QCoro::Task<QString> save(const Attempt& attempt, bool listeningBar);
+    Q_INVOKABLE QCoro::QmlTask saveAttempt(const kobalin::Attempt* attempt, bool listeningBar);
     // "ลองบันทึกอีกครั้ง": sends the kept saves again; "success" once the last submitted attempt is saved.
     QCoro::Task<QString> retry();
     Q_INVOKABLE QCoro::QmlTask retrySave();
     bool savePending() const { return m_lastKept.has_value(); }
 
-    // {"userOnTime", "timeUse", "expectedTime"} of the store's Reading clock.
-    OrderedJson clockTimeUse() const;
+    // {"userOnTime", "timeUse", "expectedTime"} of the attempt's Reading clock.
+    static OrderedJson clockTimeUse(const Attempt& attempt);
 
     // What a save holds an attempt of, and the identifier it is filed under: a full test's "testId", a part
     // quiz's quiz identifier, or for a quiz from a test the test's "testId".
@@ -68,7 +68,6 @@ private:
     void announceSaved(const RecordSave& save);
 
     PreferenceStore* m_preferences;
-    TestAndQuizProvider* m_store;
     ServerVariable m_server;
     PendingSaves* m_pending;
     std::optional<RecordSave> m_lastKept; // the last submitted attempt, while its save waits

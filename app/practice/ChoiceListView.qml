@@ -10,6 +10,8 @@ import Kobalin
 Rectangle {
     id: view
 
+    // The attempt a tap is recorded in (the answer review shows the current attempt's answers).
+    property Attempt attempt: TestAndQuizProvider.attempt
     property var choices: []
     property var correctIndex
     property string label
@@ -19,7 +21,7 @@ Rectangle {
     property int selected: 100
     // The answer review always shows the answers; it shows the learner's pick only when it reviews the attempt on
     // the answer sheet (not a saved answer), and leaves out a choice that has no text.
-    property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    property bool answersShown: attempt.testStatus !== TestStatus.TestStatus.newTest
     property bool showsPick: true
     property bool hidesMissingChoices: false
     // Where Shift+Tab goes from the first choice: the question around the choices. Qt's own order passes over a
@@ -58,16 +60,16 @@ Rectangle {
             return;
         if (!answersShown) {
             selected = position;
-            TestAndQuizProvider.updateAnswerAndScore(position, correctIndex, label);
-            if (keepsResumeRecord && TestAndQuizProvider.actionType === ActionType.ActionType.test)
-                ResumeRecord.rewrite();
+            view.attempt.updateAnswerAndScore(position, correctIndex, label);
+            if (keepsResumeRecord && view.attempt.actionType === ActionType.ActionType.test)
+                ResumeRecord.rewrite(view.attempt);
         }
     }
 
     Component.onCompleted: {
         if (!showsPick)
             return;
-        const answers = TestAndQuizProvider.userAnswers;
+        const answers = view.attempt.userAnswers;
         for (let i = 0; i < answers.length; ++i)
             if (answers[i].title === label)
                 selected = answers[i].choiceIndex - 1;

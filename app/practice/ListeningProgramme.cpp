@@ -4,7 +4,6 @@
 #include "core/MediaLink.h"
 #include "platform/AudioSession.h"
 #include "platform/PluginRegistry.h"
-#include "practice/TestAndQuizProvider.h"
 #include "practice/TestCache.h"
 
 #include <QQmlEngine>
@@ -19,11 +18,18 @@ ListeningProgramme::~ListeningProgramme() {
     release();
 }
 
-void ListeningProgramme::setStore(TestAndQuizProvider* store) {
-    if (m_store == store)
+void ListeningProgramme::setAttempt(Attempt* attempt) {
+    if (m_attempt == attempt)
         return;
-    m_store = store;
-    emit storeChanged();
+    m_attempt = attempt;
+    emit attemptChanged();
+}
+
+void ListeningProgramme::setResumePosition(const QString& position) {
+    if (m_resumePosition == position)
+        return;
+    m_resumePosition = position;
+    emit resumePositionChanged();
 }
 
 void ListeningProgramme::setLinks(const QStringList& links) {
@@ -52,9 +58,9 @@ void ListeningProgramme::create(PluginRegistry* registry) {
     connect(m_player.get(), &AudioPlayer::progressChanged, this, &ListeningProgramme::onProgress);
     // Playback errors are only logged; the questions stay answerable.
     connect(m_player.get(), &AudioPlayer::failed, this, [](const QString& line) { logLine(line); });
-    if (m_store) {
-        m_store->setMainSoundPlayer(m_player.get());
-        m_store->setMainSoundStarted(false);
+    if (m_attempt) {
+        m_attempt->setMainSoundPlayer(m_player.get());
+        m_attempt->setMainSoundStarted(false);
     }
     load(registry, *sources);
 }
@@ -65,19 +71,19 @@ QCoro::Task<> ListeningProgramme::load(PluginRegistry* registry, QList<QUrl> sou
         co_await session->configureForSpeech();
     if (!self || !m_player) // the bar may have closed meanwhile
         co_return;
-    m_resumeSeekPending = m_store && m_store->isResuming();
+    m_resumeSeekPending = m_attempt && m_attempt->isResuming();
     m_player->setSources(sources);
 }
 
 void ListeningProgramme::onProgress(const AudioProgress& progress) {
     const bool wasLoading = loading();
     m_progress = progress;
-    if (m_store)
-        m_store->setAudioPosition(progress.position);
+    if (m_attempt)
+        m_attempt->setAudioPosition(progress.position);
     if (wasLoading && !loading() && m_resumeSeekPending) {
         // A resumed test starts where the learner left it, once the programme has loaded.
         m_resumeSeekPending = false;
-        const QString stored = m_store ? m_store->cachedTest().audioRemainText() : QString();
+        const QString& stored = m_resumePosition;
         if (const auto position = audioPositionFromText(stored))
             m_player->seek(*position);
         else
@@ -106,8 +112,8 @@ void ListeningProgramme::startFromDialog() {
     play();
     if (m_player)
         m_player->setSpeed(speeds().at(speedIndex()));
-    if (m_store)
-        m_store->setMainSoundStarted(true);
+    if (m_attempt)
+        m_attempt->setMainSoundStarted(true);
 }
 
 void ListeningProgramme::play() {
@@ -159,8 +165,8 @@ void ListeningProgramme::rewindForSubmit() {
 void ListeningProgramme::release() {
     if (!m_player)
         return;
-    if (m_store && m_store->mainSoundPlayer() == m_player.get())
-        m_store->setMainSoundPlayer(nullptr);
+    if (m_attempt && m_attempt->mainSoundPlayer() == m_player.get())
+        m_attempt->setMainSoundPlayer(nullptr);
     m_player.reset();
 }
 

@@ -1,11 +1,11 @@
 // The audio programme of the Listening bar: links played one after another as one source, started only through
-// the start dialog, with pause, seek, replay and a choice of speeds. The play position goes to the store so that
-// an unfinished test resumes where it was; a resumed test jumps to the stored position once loaded.
+// the start dialog, with pause, seek, replay and a choice of speeds. The play position goes to its attempt so that
+// an unfinished test resumes where it was; a resumed attempt jumps to the stored position once loaded.
 #pragma once
 
 #include "platform/AudioControls.h"
 #include "platform/AudioPlayer.h"
-#include "practice/TestAndQuizProvider.h"
+#include "practice/Attempt.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -24,7 +24,10 @@ class ListeningProgramme : public kobalin::AudioControls, public QQmlParserStatu
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(kobalin::TestAndQuizProvider* store READ store WRITE setStore NOTIFY storeChanged)
+    // The attempt the programme plays for: it holds the player, whether it started and the play position.
+    Q_PROPERTY(kobalin::Attempt* attempt READ attempt WRITE setAttempt NOTIFY attemptChanged)
+    // Where a resumed attempt starts playing: the play position its resume record kept ("0:12:05.340000").
+    Q_PROPERTY(QString resumePosition READ resumePosition WRITE setResumePosition NOTIFY resumePositionChanged)
     Q_PROPERTY(QStringList links READ links WRITE setLinks NOTIFY linksChanged)
     Q_PROPERTY(bool firstPlay READ firstPlay NOTIFY firstPlayChanged)
 
@@ -37,8 +40,10 @@ public:
     // is created and the controls show the programme as failed.
     void create(PluginRegistry* registry);
 
-    TestAndQuizProvider* store() const { return m_store; }
-    void setStore(TestAndQuizProvider* store);
+    Attempt* attempt() const { return m_attempt; }
+    void setAttempt(Attempt* attempt);
+    QString resumePosition() const { return m_resumePosition; }
+    void setResumePosition(const QString& position);
     QStringList links() const { return m_links; }
     void setLinks(const QStringList& links);
     bool firstPlay() const { return m_firstPlay; }
@@ -67,7 +72,8 @@ public:
     void componentComplete() override;
 
 signals:
-    void storeChanged();
+    void attemptChanged();
+    void resumePositionChanged();
     void linksChanged();
     void firstPlayChanged();
     // The programme was never started: the start dialog must be shown.
@@ -77,7 +83,8 @@ private:
     QCoro::Task<> load(PluginRegistry* registry, QList<QUrl> sources);
     void onProgress(const AudioProgress& progress);
 
-    QPointer<TestAndQuizProvider> m_store;
+    QPointer<Attempt> m_attempt;
+    QString m_resumePosition;
     QStringList m_links;
     std::unique_ptr<AudioPlayer> m_player;
     bool m_firstPlay = true;

@@ -9,11 +9,13 @@ FocusScope {
 
     required property var question
     required property bool isLast
+    // The attempt the choices are recorded in: the question pages give theirs.
+    property Attempt attempt: TestAndQuizProvider.attempt
 
     // The question line, the number of choices and the picture, by the section in use.
-    readonly property listeningQuestionForm form: PracticeFormat.listeningQuestionForm(TestAndQuizProvider.sectionName,
+    readonly property listeningQuestionForm form: PracticeFormat.listeningQuestionForm(attempt.sectionName,
                                                                                        question.quizQuestion)
-    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    readonly property bool answersShown: attempt.testStatus !== TestStatus.TestStatus.newTest
 
     implicitHeight: column.implicitHeight
     activeFocusOnTab: true
@@ -58,6 +60,7 @@ FocusScope {
         ChoiceListView {
             id: choiceList
 
+            attempt: view.attempt
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
@@ -79,7 +82,7 @@ FocusScope {
         }
         ShowNextQuestionText {
             Layout.fillWidth: true
-            visible: view.isLast && TestAndQuizProvider.actionType === ActionType.ActionType.test
+            visible: view.isLast && view.attempt.actionType === ActionType.ActionType.test
             label: String(view.question.title)
         }
     }

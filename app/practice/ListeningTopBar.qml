@@ -19,16 +19,17 @@ TestBarFrame {
         Navigation.back();
     }
     onSubmitRequested: {
-        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
         programme.rewindForSubmit();
-        AttemptSubmission.finish();
-        AttemptSubmission.saveAttempt(true).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.finish(bar.attempt);
+        AttemptSubmission.saveAttempt(bar.attempt, true).then(result => bar.showSaveOutcome(result));
     }
 
     ListeningProgramme {
         id: programme
 
-        store: TestAndQuizProvider
+        attempt: bar.attempt
+        resumePosition: TestAndQuizProvider.cachedTest.audioRemain
         onStartRequested: startDialog.open()
     }
 

@@ -1,7 +1,6 @@
 #include "practice/ReadingClock.h"
 
 #include "practice/Scoring.h"
-#include "practice/TestAndQuizProvider.h"
 
 #include <chrono>
 
@@ -13,11 +12,11 @@ ReadingClock::~ReadingClock() {
     cancelTimer();
 }
 
-void ReadingClock::setStore(TestAndQuizProvider* store) {
-    if (m_store == store)
+void ReadingClock::setAttempt(Attempt* attempt) {
+    if (m_attempt == attempt)
         return;
-    m_store = store;
-    emit storeChanged();
+    m_attempt = attempt;
+    emit attemptChanged();
 }
 
 void ReadingClock::setSecondsAllowed(int seconds) {
@@ -40,8 +39,8 @@ void ReadingClock::start() {
     connect(timer, &QTimer::timeout, this, &ReadingClock::tick);
     timer->start();
     m_timer = timer;
-    if (m_store)
-        m_store->setReadingTimer(timer);
+    if (m_attempt)
+        m_attempt->setReadingTimer(timer);
     emit stateChanged();
 }
 
@@ -66,18 +65,18 @@ void ReadingClock::stopForClose() {
 }
 
 void ReadingClock::tick() {
-    if (!m_store)
+    if (!m_attempt)
         return;
     if (m_secondsLeft < 1) {
         // Time is up: the ticks end and the attempt is marked late; the button keeps showing pause.
         cancelTimer();
-        m_store->setOnTimeStatus(UserOnTimeReading::no);
+        m_attempt->setOnTimeStatus(UserOnTimeReading::no);
         return;
     }
     --m_secondsLeft;
-    m_store->setSecondsLeftText(QString::number(m_secondsLeft));
-    m_store->setTimeUse(clockText());
-    m_store->setOnTimeStatus(UserOnTimeReading::yes);
+    m_attempt->setSecondsLeftText(QString::number(m_secondsLeft));
+    m_attempt->setTimeUse(clockText());
+    m_attempt->setOnTimeStatus(UserOnTimeReading::yes);
     emit secondsLeftChanged();
 }
 

@@ -1,8 +1,8 @@
-// The countdown of the Reading bar. It starts only when asked, can be paused and resumed, and writes to the store
+// The countdown of the Reading bar. It starts only when asked, can be paused and resumed, and writes to its attempt
 // how much time is left and whether it ran out. Reaching zero does not end the attempt.
 #pragma once
 
-#include "practice/TestAndQuizProvider.h"
+#include "practice/Attempt.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +14,8 @@ namespace kobalin {
 class ReadingClock : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kobalin::TestAndQuizProvider* store READ store WRITE setStore NOTIFY storeChanged)
+    // The attempt the clock times.
+    Q_PROPERTY(kobalin::Attempt* attempt READ attempt WRITE setAttempt NOTIFY attemptChanged)
     // The seconds allowed; setting it (the test screen does on every build) replaces the seconds left.
     Q_PROPERTY(int secondsAllowed READ secondsAllowed WRITE setSecondsAllowed NOTIFY secondsAllowedChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
@@ -26,8 +27,8 @@ public:
     explicit ReadingClock(QObject* parent = nullptr);
     ~ReadingClock() override;
 
-    TestAndQuizProvider* store() const { return m_store; }
-    void setStore(TestAndQuizProvider* store);
+    Attempt* attempt() const { return m_attempt; }
+    void setAttempt(Attempt* attempt);
     int secondsAllowed() const { return m_secondsAllowed; }
     void setSecondsAllowed(int seconds);
     int secondsLeft() const { return m_secondsLeft; }
@@ -48,7 +49,7 @@ public:
     void tick();
 
 signals:
-    void storeChanged();
+    void attemptChanged();
     void secondsAllowedChanged();
     void secondsLeftChanged();
     void stateChanged();
@@ -56,7 +57,7 @@ signals:
 private:
     void cancelTimer();
 
-    QPointer<TestAndQuizProvider> m_store;
+    QPointer<Attempt> m_attempt;
     QPointer<QTimer> m_timer;
     int m_secondsAllowed = 0;
     int m_secondsLeft = 0;

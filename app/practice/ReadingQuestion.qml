@@ -10,8 +10,10 @@ FocusScope {
 
     required property var question
     required property bool isLast
+    // The attempt the choices are recorded in: the question pages give theirs.
+    property Attempt attempt: TestAndQuizProvider.attempt
 
-    readonly property bool answersShown: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
+    readonly property bool answersShown: attempt.testStatus !== TestStatus.TestStatus.newTest
     readonly property var passagePictures: PracticeFormat.shownLinks(question, ["imgURL1", "imgURL2", "imgURL3"])
 
     implicitHeight: column.implicitHeight
@@ -85,6 +87,7 @@ FocusScope {
         ChoiceListView {
             id: choiceList
 
+            attempt: view.attempt
             Layout.fillWidth: true
             choices: [view.question.choice.A, view.question.choice.B, view.question.choice.C, view.question.choice.D]
             correctIndex: view.question.correctChoiceIndex

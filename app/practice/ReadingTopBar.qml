@@ -17,16 +17,16 @@ TestBarFrame {
         Navigation.back();
     }
     onSubmitRequested: {
-        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"));
-        AttemptSubmission.finish();
+        Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
+        AttemptSubmission.finish(bar.attempt);
         clock.stopForSubmit();
-        AttemptSubmission.saveAttempt(false).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.saveAttempt(bar.attempt, false).then(result => bar.showSaveOutcome(result));
     }
 
     ReadingClock {
         id: clock
 
-        store: TestAndQuizProvider
+        attempt: bar.attempt
     }
 
     PlainText {

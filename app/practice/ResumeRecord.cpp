@@ -34,25 +34,25 @@ QCoro::QmlTask ResumeRecord::readIntoStore() {
     return read();
 }
 
-TestCache ResumeRecord::recordFromStore() const {
+TestCache ResumeRecord::recordOf(const Attempt& attempt) const {
     TestCache record;
-    const auto chosen = m_store->selectedTest();
+    const auto chosen = m_store ? m_store->selectedTest() : QList<ActualTestTitleDataModel>();
     record.title = chosen.isEmpty() ? QString() : chosen.first().title;
-    record.realTestUserAnswer = m_store->userAnswers();
-    record.realTestUserScore = m_store->userScores();
-    record.audioRemain = audioPositionText(m_store->audioPosition());
-    record.timeRemain = m_store->secondsLeftText();
+    record.realTestUserAnswer = attempt.userAnswers();
+    record.realTestUserScore = attempt.userScores();
+    record.audioRemain = audioPositionText(attempt.audioPosition());
+    record.timeRemain = attempt.secondsLeftText();
     return record;
 }
 
-void ResumeRecord::rewrite() {
-    if (!m_preferences || !m_store)
+void ResumeRecord::rewrite(const Attempt* attempt) {
+    if (!m_preferences || !attempt)
         return;
     [](PreferenceStore* preferences, TestCache record) -> QCoro::Task<> {
         SharedPref pref(*preferences);
         co_await pref.remove();
         co_await pref.save(record.toJson());
-    }(m_preferences, recordFromStore());
+    }(m_preferences, recordOf(*attempt));
 }
 
 bool ResumeRecord::offersResume(const QString& title) const {

@@ -1,6 +1,7 @@
 // When the resume record is read, offered and rewritten.
 #pragma once
 
+#include "practice/Attempt.h"
 #include "practice/TestCache.h"
 
 #include <QCoroQmlTask>
@@ -29,11 +30,11 @@ public:
     QCoro::Task<> read();
     Q_INVOKABLE QCoro::QmlTask readIntoStore();
 
-    // The record the store's attempt would write now: the chosen test's title, the answer sheet, the Listening
-    // position and the Reading clock's seconds.
-    TestCache recordFromStore() const;
-    // Replaces the stored record with recordFromStore(), without waiting for the store to finish.
-    Q_INVOKABLE void rewrite();
+    // The record `attempt` would write now: the chosen test's title, the answer sheet, the Listening position and
+    // the Reading clock's seconds.
+    TestCache recordOf(const Attempt& attempt) const;
+    // Replaces the stored record with recordOf(attempt), without waiting for the store to finish.
+    Q_INVOKABLE void rewrite(const kobalin::Attempt* attempt);
 
     // True when the method dialog offers to resume `title`.
     Q_INVOKABLE bool offersResume(const QString& title) const;

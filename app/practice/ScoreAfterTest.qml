@@ -9,15 +9,17 @@ import Kobalin
 Page {
     id: page
 
-    readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
-    readonly property int onTime: TestAndQuizProvider.onTimeStatus
+    // The submitted attempt, given by the bar that submitted it.
+    required property Attempt attempt
+    readonly property bool reading: attempt.testPart === TestPart.TestPart.reading
+    readonly property int onTime: attempt.onTimeStatus
     property bool retrying: false
     readonly property var lifetime: ({ alive: true })
     Component.onDestruction: lifetime.alive = false
 
     // Back to the pages of the finished attempt, at the first page, with its answers shown.
     function seeAnswers() {
-        TestAndQuizProvider.currentPage = 0;
+        page.attempt.currentPage = 0;
         Navigation.back();
     }
 
@@ -32,8 +34,8 @@ Page {
         // Read in one pass as the screen opens and its first button takes the keyboard: the section, the score
         // and the count correct.
         Accessible.role: Accessible.Grouping
-        Accessible.name: "คะแนนที่ได้ " + (page.reading ? "Reading" : "Listening") + " " + TestAndQuizProvider.sectionScore()
-                         + ", จำนวนข้อถูก = " + TestAndQuizProvider.totalCorrect()
+        Accessible.name: "คะแนนที่ได้ " + (page.reading ? "Reading" : "Listening") + " " + page.attempt.sectionScore()
+                         + ", จำนวนข้อถูก = " + page.attempt.totalCorrect()
 
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -46,7 +48,7 @@ Page {
         PlainText {
             objectName: "sectionScore"
             Layout.alignment: Qt.AlignHCenter
-            text: TestAndQuizProvider.sectionScore()
+            text: page.attempt.sectionScore()
             font.family: Theme.fontFamily
             font.pixelSize: 96
             font.weight: Font.Bold
@@ -57,7 +59,7 @@ Page {
         PlainText {
             objectName: "correctCount"
             Layout.alignment: Qt.AlignHCenter
-            text: "จำนวนข้อถูก = " + TestAndQuizProvider.totalCorrect()
+            text: "จำนวนข้อถูก = " + page.attempt.totalCorrect()
             font: Theme.displayMedium
             color: Theme.displayMediumColor
             Accessible.role: Accessible.StaticText
@@ -71,9 +73,9 @@ Page {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             text: page.onTime === UserOnTimeReading.UserOnTimeReading.yes
-                  ? "เวลาที่เหลือ = " + TestAndQuizProvider.timeUse + " นาที -> น้อยกว่าเวลาที่กำหนด( " + TestAndQuizProvider.expectedTime + " นาที )"
+                  ? "เวลาที่เหลือ = " + page.attempt.timeUse + " นาที -> น้อยกว่าเวลาที่กำหนด( " + page.attempt.expectedTime + " นาที )"
                   : page.onTime === UserOnTimeReading.UserOnTimeReading.no
-                    ? "เวลาที่เหลือ = " + TestAndQuizProvider.timeUse + " นาที -> มากกว่าเวลาที่กำหนด( " + TestAndQuizProvider.expectedTime + " นาที )"
+                    ? "เวลาที่เหลือ = " + page.attempt.timeUse + " นาที -> มากกว่าเวลาที่กำหนด( " + page.attempt.expectedTime + " นาที )"
                     : "ไม่ได้กดจับเวลา"
             color: page.onTime === UserOnTimeReading.UserOnTimeReading.yes ? "#2e7d32"
                    : page.onTime === UserOnTimeReading.UserOnTimeReading.no ? "#c62828" : "black"
@@ -109,9 +111,9 @@ Page {
         PillButton {
             objectName: "partScoresButton"
             Layout.alignment: Qt.AlignHCenter
-            visible: TestAndQuizProvider.actionType === ActionType.ActionType.test
+            visible: page.attempt.actionType === ActionType.ActionType.test
             text: "ดูคะแนนแต่ละพาร์ท"
-            onClicked: Navigation.push(Qt.resolvedUrl("ScoreEachPart.qml"))
+            onClicked: Navigation.push(Qt.resolvedUrl("ScoreEachPart.qml"), { attempt: page.attempt })
         }
     }
 }

@@ -7,7 +7,8 @@ import Kobalin
 ListView {
     id: list
 
-    readonly property var parts: TestAndQuizProvider.partBreakdown()
+    required property Attempt attempt
+    readonly property var parts: attempt.partBreakdown()
 
     model: parts
     spacing: 12

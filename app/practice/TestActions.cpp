@@ -13,30 +13,27 @@ TestActions* TestActions::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void TestActions::startFullTest(bool resuming) {
-    m_store->setTestStatus(TestStatus::newTest);
-    m_store->setOnTimeStatus(UserOnTimeReading::notTimer);
-    m_store->setSecondsLeftText(QString());
-    m_store->setTimeUse(QString());
-    m_store->setExpectedTime(QString());
-    m_store->clearUserAnswer();
-    m_store->setActionType(ActionType::test);
-    m_store->setIsResuming(resuming);
+    Attempt* attempt = m_store->prepareAttempt();
+    attempt->restart(TestStatus::newTest);
+    attempt->setActionType(ActionType::test);
+    attempt->setIsResuming(resuming);
     if (resuming) {
-        m_store->setUserAnswers(m_store->cachedTest().answers());
-        m_store->setUserScores(m_store->cachedTest().scores());
+        attempt->setUserAnswers(m_store->cachedTest().answers());
+        attempt->setUserScores(m_store->cachedTest().scores());
     }
 }
 
 void TestActions::readAnswerKey() {
-    m_store->setTestStatus(TestStatus::onlySeeAnswer);
-    m_store->clearUserAnswer();
-    m_store->setActionType(ActionType::test);
-    m_store->setIsResuming(false);
+    Attempt* attempt = m_store->prepareAttempt();
+    attempt->setTestStatus(TestStatus::onlySeeAnswer);
+    attempt->clearUserAnswer();
+    attempt->setActionType(ActionType::test);
+    attempt->setIsResuming(false);
 }
 
-int TestActions::readingStartSeconds() const {
+int TestActions::readingStartSeconds(const Attempt* attempt) const {
     const TestCache record = m_store->cachedTest();
-    if (m_store->isResuming() && m_store->testPart() == TestPart::reading && !record.titleText().isEmpty() &&
+    if (attempt && attempt->isResuming() && attempt->testPart() == TestPart::reading && !record.titleText().isEmpty() &&
         !record.timeRemainText().isEmpty()) {
         bool ok = false;
         const int seconds = record.timeRemainText().toInt(&ok);
@@ -46,8 +43,9 @@ int TestActions::readingStartSeconds() const {
     return fullReadingSeconds;
 }
 
-void TestActions::prepareTestScreen() {
-    m_store->setExpectedTime(scoring::timeDurationToString(std::chrono::seconds(fullReadingSeconds)));
+void TestActions::prepareTestScreen(Attempt* attempt) {
+    if (attempt)
+        attempt->setExpectedTime(scoring::timeDurationToString(std::chrono::seconds(fullReadingSeconds)));
 }
 
 } // namespace kobalin

@@ -1,5 +1,8 @@
-// What the actions of a test's detail page set on the store before they open the test screen.
+// What the actions of a test's detail page set up on the prepared attempt before they open the test screen, and
+// what the test screen asks of the attempt it runs.
 #pragma once
+
+#include "practice/Attempt.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -25,12 +28,12 @@ public:
     // The answer key: every question with its answer, nothing submitted.
     Q_INVOKABLE void readAnswerKey();
 
-    // The Reading clock's starting value: the full 4500 seconds, or, for a resumed Reading test whose record
-    // kept them, the seconds left then.
-    Q_INVOKABLE int readingStartSeconds() const;
-    // The test screen is being built: the expected time becomes the full Reading time (01:15:00), which a saved
-    // Reading attempt records beside the time left.
-    Q_INVOKABLE void prepareTestScreen();
+    // The Reading clock's starting value for `attempt`: the full 4500 seconds, or, for a resumed Reading test
+    // whose resume record kept them, the seconds left then.
+    Q_INVOKABLE int readingStartSeconds(const kobalin::Attempt* attempt) const;
+    // The test screen of `attempt` is being built: the expected time becomes the full Reading time (01:15:00),
+    // which a saved Reading attempt records beside the time left.
+    Q_INVOKABLE void prepareTestScreen(kobalin::Attempt* attempt);
     static constexpr int fullReadingSeconds = 4500;
 
 private:

@@ -1,17 +1,44 @@
 #include "practice/TestAndQuizProvider.h"
 
-#include "practice/PartBreakdown.h"
-
-#include "content/AnswerSheet.h"
-#include "core/Log.h"
 #include "practice/Scoring.h"
-#include "practice/WrongAnswers.h"
+
+#include <QQmlEngine>
 
 #include <chrono>
 
 namespace kobalin {
 
-TestAndQuizProvider::TestAndQuizProvider(QObject* parent) : QObject(parent) {}
+namespace {
+// The current attempt's signals and the front's signals they become.
+struct Relay {
+    void (Attempt::*from)();
+    void (TestAndQuizProvider::*to)();
+};
+constexpr Relay fieldRelays[] = {
+    {&Attempt::userAnswersChanged, &TestAndQuizProvider::userAnswersChanged},
+    {&Attempt::userScoresChanged, &TestAndQuizProvider::userScoresChanged},
+    {&Attempt::actionTypeChanged, &TestAndQuizProvider::actionTypeChanged},
+    {&Attempt::readingTimerChanged, &TestAndQuizProvider::readingTimerChanged},
+    {&Attempt::onTimeStatusChanged, &TestAndQuizProvider::onTimeStatusChanged},
+    {&Attempt::secondsLeftTextChanged, &TestAndQuizProvider::secondsLeftTextChanged},
+    {&Attempt::timeUseChanged, &TestAndQuizProvider::timeUseChanged},
+    {&Attempt::expectedTimeChanged, &TestAndQuizProvider::expectedTimeChanged},
+    {&Attempt::selectedQuizPartChanged, &TestAndQuizProvider::selectedQuizPartChanged},
+    {&Attempt::testPartChanged, &TestAndQuizProvider::testPartChanged},
+    {&Attempt::testStatusChanged, &TestAndQuizProvider::testStatusChanged},
+    {&Attempt::mainSoundPlayerChanged, &TestAndQuizProvider::mainSoundPlayerChanged},
+    {&Attempt::mainSoundStartedChanged, &TestAndQuizProvider::mainSoundStartedChanged},
+    {&Attempt::audioPositionChanged, &TestAndQuizProvider::audioPositionChanged},
+    {&Attempt::quizFromTestIdChanged, &TestAndQuizProvider::quizFromTestIdChanged},
+    {&Attempt::sectionNameChanged, &TestAndQuizProvider::sectionNameChanged},
+    {&Attempt::currentPageChanged, &TestAndQuizProvider::currentPageChanged},
+    {&Attempt::isResumingChanged, &TestAndQuizProvider::isResumingChanged},
+};
+} // namespace
+
+TestAndQuizProvider::TestAndQuizProvider(QObject* parent) : QObject(parent), m_prepared(new Attempt(this)) {
+    setCurrent(m_prepared);
+}
 
 template <typename T>
 void TestAndQuizProvider::assign(T& field, const T& value, void (TestAndQuizProvider::*changedSignal)()) {
@@ -21,47 +48,82 @@ void TestAndQuizProvider::assign(T& field, const T& value, void (TestAndQuizProv
     emit(this->*changedSignal)();
 }
 
+Attempt* TestAndQuizProvider::attempt() const {
+    return m_current ? m_current.get() : m_prepared;
+}
+
+Attempt* TestAndQuizProvider::prepareAttempt() {
+    setCurrent(m_prepared);
+    return m_prepared;
+}
+
+Attempt* TestAndQuizProvider::startAttempt(QObject* screen) {
+    auto* started = new Attempt(screen);
+    // The screen owns its attempt: the garbage collector must not take it while the screen lives.
+    QQmlEngine::setObjectOwnership(started, QQmlEngine::CppOwnership);
+    started->takeSetupOf(*m_prepared);
+    setCurrent(started);
+    return started;
+}
+
+void TestAndQuizProvider::setCurrent(Attempt* next) {
+    if (m_current == next)
+        return;
+    for (const QMetaObject::Connection& relay : std::as_const(m_relays))
+        disconnect(relay);
+    m_relays.clear();
+    m_current = next;
+    for (const Relay& relay : fieldRelays)
+        m_relays.append(connect(next, relay.from, this, relay.to));
+    m_relays.append(connect(next, &Attempt::changed, this, &TestAndQuizProvider::changed));
+    // A started attempt goes with its screen: the prepared attempt is then the current one again.
+    if (next != m_prepared)
+        m_relays.append(connect(next, &QObject::destroyed, this, [this] { setCurrent(m_prepared); }));
+    emit attemptChanged();
+    for (const Relay& relay : fieldRelays)
+        emit(this->*relay.to)();
+}
+
 void TestAndQuizProvider::updateAnswerAndScore(int position, const QJsonValue& correctChoiceIndex,
                                                const QString& label) {
-    const int chosen = position + 1;
-    const bool correct = correctChoiceIndex.isDouble() && correctChoiceIndex.toDouble() == chosen;
-    answersheet::putEntry(m_userAnswers, answersheet::answerEntry(label, chosen));
-    answersheet::putEntry(m_userScores, answersheet::scoreEntry(label, correct ? 1 : 0));
-    emit userAnswersChanged();
-    emit userScoresChanged();
-    logLine(QString::fromUtf8(answersheet::listToJson(m_userAnswers)));
+    attempt()->updateAnswerAndScore(position, correctChoiceIndex, label);
 }
 
 void TestAndQuizProvider::clearUserAnswer() {
-    setUserAnswers({});
-    setUserScores({});
+    attempt()->clearUserAnswer();
 }
 
 void TestAndQuizProvider::chooseSection(const QString& name) {
+    TestPart part = TestPart::notSelect;
     if (name == QLatin1String("Reading"))
-        setTestPart(TestPart::reading);
+        part = TestPart::reading;
     else if (name == QLatin1String("Listening"))
-        setTestPart(TestPart::listening);
+        part = TestPart::listening;
     else
         return;
-    setSectionName(name);
+    Attempt* prepared = prepareAttempt();
+    prepared->setTestPart(part);
+    prepared->setSectionName(name);
 }
 
-QString TestAndQuizProvider::calculateScore(const QJsonArray& scores) {
-    const int correct = answersheet::totalCorrect(scores);
-    return m_testPart == TestPart::listening ? scoring::convertListeningScore(correct)
-                                             : scoring::convertReadingScore(correct);
+QString TestAndQuizProvider::calculateScore(const QJsonArray& scores) const {
+    return attempt()->calculateScore(scores);
 }
 
-int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) {
-    return answersheet::totalCorrect(scores);
+int TestAndQuizProvider::calculateTotalCorrect(const QJsonArray& scores) const {
+    return Attempt::calculateTotalCorrect(scores);
+}
+
+QString TestAndQuizProvider::sectionScore() const {
+    return attempt()->sectionScore();
+}
+
+int TestAndQuizProvider::totalCorrect() const {
+    return attempt()->totalCorrect();
 }
 
 QVariantList TestAndQuizProvider::partBreakdown() const {
-    QVariantList parts;
-    for (const PartResult& part : kobalin::partBreakdown(m_userScores, m_testPart != TestPart::reading))
-        parts.append(part.forQml());
-    return parts;
+    return attempt()->partBreakdown();
 }
 
 QString TestAndQuizProvider::convertListeningScore(int correct) const {
@@ -77,32 +139,38 @@ QString TestAndQuizProvider::timeDurationToString(qint64 milliseconds) const {
 }
 
 void TestAndQuizProvider::notifyListeners() {
-    emit changed();
+    attempt()->notifyListeners();
+}
+
+bool TestAndQuizProvider::hasAnswers() const {
+    return attempt()->hasAnswers();
 }
 
 QVariantList TestAndQuizProvider::wrongOnlySections(const QVariantList& sections) const {
-    return wronganswers::sections(sections, m_userAnswers);
+    return attempt()->wrongOnlySections(sections);
 }
 
 int TestAndQuizProvider::wrongAnswerCount(const QVariantList& sections) const {
-    return wronganswers::count(sections, m_userAnswers);
+    return attempt()->wrongAnswerCount(sections);
 }
 
 void TestAndQuizProvider::reviewRecordAnswers(const QJsonArray& answers) {
-    setTestStatus(TestStatus::onlySeeAnswer);
-    setIsResuming(false);
-    clearUserAnswer();
-    setUserAnswers(answers);
+    Attempt* prepared = prepareAttempt();
+    prepared->setTestStatus(TestStatus::onlySeeAnswer);
+    prepared->setIsResuming(false);
+    prepared->clearUserAnswer();
+    prepared->setUserAnswers(answers);
 }
 
 void TestAndQuizProvider::reviewRecordScores(const QJsonArray& scores) {
-    setTestStatus(TestStatus::onlySeeAnswer);
-    clearUserAnswer();
-    setUserScores(scores);
+    Attempt* prepared = prepareAttempt();
+    prepared->setTestStatus(TestStatus::onlySeeAnswer);
+    prepared->clearUserAnswer();
+    prepared->setUserScores(scores);
 }
 
 void TestAndQuizProvider::browseSavedAnswers(bool quizzes) {
-    setActionType(quizzes ? ActionType::normalQuiz : ActionType::test);
+    prepareAttempt()->setActionType(quizzes ? ActionType::normalQuiz : ActionType::test);
 }
 
 void TestAndQuizProvider::chooseSavedAnswerPart(const QString& name) {
@@ -110,13 +178,16 @@ void TestAndQuizProvider::chooseSavedAnswerPart(const QString& name) {
                                        QStringLiteral("Part 3"), QStringLiteral("Part 4")};
     static const QStringList reading{QStringLiteral("Reading"), QStringLiteral("Part 5"), QStringLiteral("Part 6"),
                                      QStringLiteral("Part 7")};
+    TestPart part = TestPart::notSelect;
     if (listening.contains(name))
-        setTestPart(TestPart::listening);
+        part = TestPart::listening;
     else if (reading.contains(name))
-        setTestPart(TestPart::reading);
+        part = TestPart::reading;
     else
         return;
-    setSectionName(name);
+    Attempt* prepared = prepareAttempt();
+    prepared->setTestPart(part);
+    prepared->setSectionName(name);
 }
 
 void TestAndQuizProvider::clearSelectedTest() {
@@ -124,81 +195,16 @@ void TestAndQuizProvider::clearSelectedTest() {
 }
 
 QString TestAndQuizProvider::savedAnswerDisplayTitle(const QString& label) const {
-    if (m_actionType == ActionType::normalQuiz)
+    if (actionType() == ActionType::normalQuiz)
         return label;
     return m_selectedTest.isEmpty() ? QString() : m_selectedTest.first().displayTitle;
 }
 
-void TestAndQuizProvider::setUserAnswers(const QJsonArray& value) {
-    assign(m_userAnswers, value, &TestAndQuizProvider::userAnswersChanged);
-}
-void TestAndQuizProvider::setUserScores(const QJsonArray& value) {
-    assign(m_userScores, value, &TestAndQuizProvider::userScoresChanged);
-}
-void TestAndQuizProvider::setActionType(ActionType value) {
-    assign(m_actionType, value, &TestAndQuizProvider::actionTypeChanged);
-}
-void TestAndQuizProvider::setReadingTimer(QTimer* value) {
-    if (m_readingTimer == value)
-        return;
-    if (m_readingTimer)
-        disconnect(m_readingTimer, &QObject::destroyed, this, nullptr);
-    m_readingTimer = value;
-    // The clock that owns the timer deletes it when it stops: the field then reads null and says so.
-    if (value)
-        connect(value, &QObject::destroyed, this, &TestAndQuizProvider::readingTimerChanged);
-    emit readingTimerChanged();
-}
-void TestAndQuizProvider::setOnTimeStatus(UserOnTimeReading value) {
-    assign(m_onTimeStatus, value, &TestAndQuizProvider::onTimeStatusChanged);
-}
-void TestAndQuizProvider::setSecondsLeftText(const QString& value) {
-    assign(m_secondsLeftText, value, &TestAndQuizProvider::secondsLeftTextChanged);
-}
-void TestAndQuizProvider::setTimeUse(const QString& value) {
-    assign(m_timeUse, value, &TestAndQuizProvider::timeUseChanged);
-}
-void TestAndQuizProvider::setExpectedTime(const QString& value) {
-    assign(m_expectedTime, value, &TestAndQuizProvider::expectedTimeChanged);
-}
-void TestAndQuizProvider::setSelectedQuizPart(const QString& value) {
-    assign(m_selectedQuizPart, value, &TestAndQuizProvider::selectedQuizPartChanged);
-}
-void TestAndQuizProvider::setTestPart(TestPart value) {
-    assign(m_testPart, value, &TestAndQuizProvider::testPartChanged);
-}
-void TestAndQuizProvider::setTestStatus(TestStatus value) {
-    assign(m_testStatus, value, &TestAndQuizProvider::testStatusChanged);
-}
-void TestAndQuizProvider::setMainSoundPlayer(AudioPlayer* value) {
-    if (m_mainSoundPlayer == value)
-        return;
-    m_mainSoundPlayer = value;
-    emit mainSoundPlayerChanged();
-}
-void TestAndQuizProvider::setMainSoundStarted(bool value) {
-    assign(m_mainSoundStarted, value, &TestAndQuizProvider::mainSoundStartedChanged);
-}
-void TestAndQuizProvider::setAudioPosition(qint64 value) {
-    assign(m_audioPosition, value, &TestAndQuizProvider::audioPositionChanged);
-}
 void TestAndQuizProvider::setSelectedTest(const QList<ActualTestTitleDataModel>& value) {
     assign(m_selectedTest, value, &TestAndQuizProvider::selectedTestChanged);
 }
-void TestAndQuizProvider::setQuizFromTestId(const QString& value) {
-    assign(m_quizFromTestId, value, &TestAndQuizProvider::quizFromTestIdChanged);
-}
-void TestAndQuizProvider::setSectionName(const QString& value) {
-    assign(m_sectionName, value, &TestAndQuizProvider::sectionNameChanged);
-}
-void TestAndQuizProvider::setCurrentPage(int value) {
-    assign(m_currentPage, value, &TestAndQuizProvider::currentPageChanged);
-}
 QVariant TestAndQuizProvider::chosenTest() const {
     return m_selectedTest.isEmpty() ? QVariant() : QVariant::fromValue(m_selectedTest.first());
-}
-void TestAndQuizProvider::setIsResuming(bool value) {
-    assign(m_isResuming, value, &TestAndQuizProvider::isResumingChanged);
 }
 void TestAndQuizProvider::setCachedTest(const TestCache& value) {
     assign(m_cachedTest, value, &TestAndQuizProvider::cachedTestChanged);

@@ -8,11 +8,13 @@ import Kobalin
 Rectangle {
     id: frame
 
+    // The attempt the bar times, submits and closes.
+    required property Attempt attempt
     default property alias trailing: trailingRow.data
     property alias below: belowArea.data
     // Whether the questions are on screen; until then the attempt can be neither timed nor submitted.
     property bool questionsShown: true
-    readonly property bool canSubmit: questionsShown && TestAndQuizProvider.testStatus === TestStatus.TestStatus.newTest
+    readonly property bool canSubmit: questionsShown && attempt.testStatus === TestStatus.TestStatus.newTest
 
     // The control that reads the time left to a screen reader (the Reading clock, the Listening play button):
     // it says it when it takes the keyboard, and T gives it the keyboard from anywhere on the test screen.

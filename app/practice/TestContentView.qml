@@ -7,12 +7,15 @@ import Kobalin
 AwaitView {
     id: view
 
+    // The attempt the pages record the choices in.
+    required property Attempt attempt
     // Questions are on screen: only then can the attempt be timed or submitted.
     readonly property bool shown: ready && !!result && result.failure === ""
     readonly property bool failed: ready && !shown
 
     TestPageView {
         anchors.fill: parent
+        attempt: view.attempt
         visible: view.shown
         sections: view.shown ? view.result.sections : []
     }

@@ -3,10 +3,11 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// The questions of one page, in order: Reading or Listening views by the section in use.
+// The questions of one page, in order: Reading or Listening views by the attempt's section.
 ListView {
     id: list
 
+    required property Attempt attempt
     property var questions: []
 
     model: questions
@@ -50,8 +51,9 @@ ListView {
 
         width: ListView.view.width
         // The question views need their question when created; the section in use picks the view.
-        Component.onCompleted: setSource(TestAndQuizProvider.testPart === TestPart.TestPart.reading
+        Component.onCompleted: setSource(list.attempt.testPart === TestPart.TestPart.reading
                                          ? "ReadingQuestion.qml" : "ListeningQuestion.qml", {
+            attempt: list.attempt,
             question: modelData,
             isLast: index === list.count - 1
         })

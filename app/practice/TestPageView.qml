@@ -11,21 +11,22 @@ import Kobalin
 Rectangle {
     id: view
 
+    // The attempt whose questions these are: it records the choices and keeps the page.
+    required property Attempt attempt
     property var sections: []
     property bool wrongOnly: false
 
     // Answers shown beside the learner's own: a finished attempt, or a record under review (not the answer key).
     // The answer list does not change while answers are shown.
-    readonly property bool offersWrongOnly: TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest
-                                            && TestAndQuizProvider.hasAnswers()
-    readonly property var shownSections: wrongOnly ? TestAndQuizProvider.wrongOnlySections(sections) : sections
-    readonly property int wrongCount: offersWrongOnly ? TestAndQuizProvider.wrongAnswerCount(sections) : 0
+    readonly property bool offersWrongOnly: attempt.testStatus !== TestStatus.TestStatus.newTest && attempt.hasAnswers()
+    readonly property var shownSections: wrongOnly ? attempt.wrongOnlySections(sections) : sections
+    readonly property int wrongCount: offersWrongOnly ? attempt.wrongAnswerCount(sections) : 0
 
     function toggleWrongOnly() {
         wrongOnly = !wrongOnly;
         pager.currentIndex = 0;
         pager.positionViewAtBeginning();
-        TestAndQuizProvider.currentPage = 0;
+        view.attempt.currentPage = 0;
         view.forceActiveFocus();
     }
 
@@ -35,8 +36,8 @@ Rectangle {
     // The picture buttons of a page, from its first question.
     function pictureButtons(section) {
         return PracticeFormat.pictureButtons(section && section.quizDetails.length > 0 ? section.quizDetails[0] : {},
-                                             TestAndQuizProvider.testPart === TestPart.TestPart.reading,
-                                             TestAndQuizProvider.testStatus !== TestStatus.TestStatus.newTest);
+                                             view.attempt.testPart === TestPart.TestPart.reading,
+                                             view.attempt.testStatus !== TestStatus.TestStatus.newTest);
     }
 
     function openPictures(links) {
@@ -47,12 +48,12 @@ Rectangle {
     Keys.onLeftPressed: pager.previous()
     Keys.onRightPressed: pager.next()
 
-    // The store's page follows the pager, and the pager turns when someone else sets the store's page.
+    // The attempt's page follows the pager, and the pager turns when someone else sets the attempt's page.
     Connections {
-        target: TestAndQuizProvider
+        target: view.attempt
         function onCurrentPageChanged() {
-            if (TestAndQuizProvider.currentPage !== pager.currentIndex)
-                pager.turnTo(TestAndQuizProvider.currentPage);
+            if (view.attempt.currentPage !== pager.currentIndex)
+                pager.turnTo(view.attempt.currentPage);
         }
     }
 
@@ -62,11 +63,11 @@ Rectangle {
         objectName: "questionPager"
         anchors.fill: parent
         model: view.shownSections
-        onCurrentIndexChanged: TestAndQuizProvider.currentPage = currentIndex
+        onCurrentIndexChanged: view.attempt.currentPage = currentIndex
         Component.onCompleted: {
-            if (TestAndQuizProvider.currentPage > 0 && TestAndQuizProvider.currentPage < count)
-                positionViewAtIndex(TestAndQuizProvider.currentPage, ListView.Beginning);
-            currentIndex = Math.min(TestAndQuizProvider.currentPage, Math.max(0, count - 1));
+            if (view.attempt.currentPage > 0 && view.attempt.currentPage < count)
+                positionViewAtIndex(view.attempt.currentPage, ListView.Beginning);
+            currentIndex = Math.min(view.attempt.currentPage, Math.max(0, count - 1));
         }
 
         delegate: Item {
@@ -85,6 +86,7 @@ Rectangle {
 
             TestListView {
                 anchors.fill: parent
+                attempt: view.attempt
                 questions: page.modelData.quizDetails
             }
 

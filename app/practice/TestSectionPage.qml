@@ -3,14 +3,16 @@ import QtQuick.Controls
 import Kobalin
 
 // The screen on which a full test is taken or its answer key read: the pages of the chosen test under the
-// section's bar. The pages are fetched once and kept for the life of the screen.
+// section's bar. The pages are fetched once and kept for the life of the screen. The screen runs its own attempt,
+// started from the one its opener prepared, and hands it to its pages, its bar and the score screen.
 Page {
     id: page
 
+    readonly property Attempt attempt: TestAndQuizProvider.startAttempt(page)
     readonly property var test: TestAndQuizProvider.chosenTest
-    readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
+    readonly property bool reading: attempt.testPart === TestPart.TestPart.reading
     // The Reading clock's starting value in seconds: the full time, or what the resume record kept.
-    readonly property int readingStartSeconds: TestActions.readingStartSeconds()
+    readonly property int readingStartSeconds: TestActions.readingStartSeconds(attempt)
 
     background: Rectangle { color: "white" }
 
@@ -36,7 +38,8 @@ Page {
 
         // The section is fixed for the life of the screen: only its own content is created.
         Component.onCompleted: view = (page.reading ? readingContent : listeningContent).createObject(content, {
-            test: page.test
+            test: page.test,
+            attempt: page.attempt
         })
     }
 
@@ -55,10 +58,12 @@ Page {
     property var bar: null
 
     Component.onCompleted: {
-        TestActions.prepareTestScreen();
+        TestActions.prepareTestScreen(page.attempt);
         const shown = Qt.binding(() => content.view !== null && content.view.shown);
-        bar = page.reading ? readingBar.createObject(barArea, { secondsAllowed: readingStartSeconds, questionsShown: shown })
-                           : listeningBar.createObject(barArea, { links: test ? [test.soundLink] : [], questionsShown: shown });
+        bar = page.reading ? readingBar.createObject(barArea, { attempt: page.attempt, secondsAllowed: readingStartSeconds,
+                                                                questionsShown: shown })
+                           : listeningBar.createObject(barArea, { attempt: page.attempt, links: test ? [test.soundLink] : [],
+                                                                  questionsShown: shown });
     }
 
     Component {
@@ -80,10 +85,10 @@ Page {
         }
     }
 
-    // When the store announces a change (the attempt was submitted) the Reading bar is given its starting value
-    // again; it keeps its started and running state.
+    // When the attempt announces a change (it was submitted) the Reading bar is given its starting value again; it
+    // keeps its started and running state.
     Connections {
-        target: TestAndQuizProvider
+        target: page.attempt
         function onChanged() {
             if (page.reading && page.bar)
                 page.bar.secondsAllowed = page.readingStartSeconds;

@@ -1,6 +1,7 @@
 # The answer-sheet store, its QML enumerations and the shared question views (App). The pure rules are in
 # practice-core.cmake (KobalinCore).
 list(APPEND APP_SOURCES
+  practice/Attempt.h practice/Attempt.cpp
   practice/TestAndQuizProvider.h practice/TestAndQuizProvider.cpp
   practice/QmlEnums.h
   practice/QmlValueTypes.h

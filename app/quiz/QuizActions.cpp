@@ -41,33 +41,30 @@ TestPart QuizActions::partSection(const QString& partTitle) {
 }
 
 void QuizActions::showQuizParts() {
-    m_store->setActionType(ActionType::normalQuiz);
+    m_store->prepareAttempt()->setActionType(ActionType::normalQuiz);
 }
 
 void QuizActions::choosePart(const QString& partTitle) {
-    m_store->setSectionName(partTitle);
-    m_store->setTestPart(partSection(partTitle));
+    Attempt* attempt = m_store->prepareAttempt();
+    attempt->setSectionName(partTitle);
+    attempt->setTestPart(partSection(partTitle));
 }
 
 void QuizActions::openPartList(const QString& partTitle) {
-    m_store->setSelectedQuizPart(partTitle);
-    m_store->setTestPart(partSection(partTitle));
+    Attempt* attempt = m_store->prepareAttempt();
+    attempt->setSelectedQuizPart(partTitle);
+    attempt->setTestPart(partSection(partTitle));
 }
 
 void QuizActions::takeQuiz() {
-    m_store->setTestStatus(TestStatus::newTest);
-    m_store->setIsResuming(false);
-    m_store->setOnTimeStatus(UserOnTimeReading::notTimer);
-    m_store->setSecondsLeftText(QString());
-    m_store->setTimeUse(QString());
-    m_store->setExpectedTime(QString());
-    m_store->clearUserAnswer();
+    m_store->prepareAttempt()->restart(TestStatus::newTest);
 }
 
 void QuizActions::readQuizAnswers() {
-    m_store->setTestStatus(TestStatus::onlySeeAnswer);
-    m_store->setIsResuming(false);
-    m_store->clearUserAnswer();
+    Attempt* attempt = m_store->prepareAttempt();
+    attempt->setTestStatus(TestStatus::onlySeeAnswer);
+    attempt->setIsResuming(false);
+    attempt->clearUserAnswer();
 }
 
 QCoro::QmlTask QuizActions::fetchPartQuiz(const QString& quizLink, QObject* owner) {
@@ -101,7 +98,7 @@ QVariant QuizActions::reviewFinishedQuiz(const QString& id) {
     for (const TitlePageDataModel& quiz : m_store->quizTitles()) {
         if (quiz.quizContestID == id && !missingQuizField(quiz)) {
             readQuizAnswers();
-            m_store->setUserAnswers(attempt->lisofanswer);
+            m_store->prepareAttempt()->setUserAnswers(attempt->lisofanswer);
             return QuizCatalogue::quizForQml(quiz);
         }
     }
@@ -122,14 +119,14 @@ QCoro::QmlTask QuizActions::deleteFinishedQuizFor(const QString& id) {
 }
 
 void QuizActions::takeTestAsQuizzes() {
-    m_store->setActionType(ActionType::quizFromTest);
+    m_store->prepareAttempt()->setActionType(ActionType::quizFromTest);
     if (m_quizFromTest)
         m_quizFromTest->forgetTest();
 }
 
 void QuizActions::startQuizFromTest(const QString& quizTitle) {
     takeQuiz();
-    m_store->setQuizFromTestId(quizTitle);
+    m_store->prepareAttempt()->setQuizFromTestId(quizTitle);
 }
 
 QCoro::QmlTask QuizActions::fetchQuizFromTest(const QString& detailsLink, bool done, QObject* owner) {

@@ -1,6 +1,7 @@
-// What the quiz screens set on the attempt store and ask of the services: choosing a part, taking a quiz or
-// reading its answers, reviewing and deleting a finished quiz, and taking a test as a series of quizzes. QML calls
-// these operations; the store's fields stay read-only to it.
+// What the quiz screens set up on the prepared attempt (TestAndQuizProvider::prepareAttempt) before the quiz screen
+// starts its own from it, and ask of the services: choosing a part, taking a quiz or reading its answers,
+// reviewing and deleting a finished quiz, and taking a test as a series of quizzes. QML calls these operations;
+// the attempt's fields stay read-only to it.
 #pragma once
 
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"

@@ -2,15 +2,17 @@ import QtQuick
 import Kobalin
 
 // A quiz taken or read under the test bar of its section: the question pages, and over them the Reading bar with
-// the quiz's clock or the Listening bar with its clips. `input` is what QuizActions gives a runner:
+// the quiz's clock or the Listening bar with its clips, all acting on the quiz's `attempt` (started by the screen
+// that holds the runner). `input` is what QuizActions gives a runner:
 // {sections, secondsAllowed, links}. The keys of the test screen work here too: Escape closes the quiz the way
 // the bar's close button does, Space plays or pauses the Listening programme.
 FocusScope {
     id: runner
 
     required property var input
+    required property Attempt attempt
 
-    readonly property bool reading: TestAndQuizProvider.testPart === TestPart.TestPart.reading
+    readonly property bool reading: attempt.testPart === TestPart.TestPart.reading
     // The section's bar, created once for the life of the runner.
     property var bar: null
 
@@ -32,12 +34,13 @@ FocusScope {
         anchors.topMargin: runner.reading ? 150 : 170
         anchors.leftMargin: 10
         anchors.rightMargin: 10
+        attempt: runner.attempt
         sections: runner.input.sections
     }
 
     Component.onCompleted: {
-        bar = reading ? readingBar.createObject(runner, { secondsAllowed: input.secondsAllowed })
-                      : listeningBar.createObject(runner, { links: input.links });
+        bar = reading ? readingBar.createObject(runner, { attempt: attempt, secondsAllowed: input.secondsAllowed })
+                      : listeningBar.createObject(runner, { attempt: attempt, links: input.links });
     }
 
     Component {
@@ -59,10 +62,10 @@ FocusScope {
         }
     }
 
-    // When the store announces a change (the quiz was submitted) the Reading bar is given its starting value
+    // When the attempt announces a change (the quiz was submitted) the Reading bar is given its starting value
     // again; it keeps its started and running state.
     Connections {
-        target: TestAndQuizProvider
+        target: runner.attempt
         function onChanged() {
             if (runner.reading && runner.bar)
                 runner.bar.secondsAllowed = runner.input.secondsAllowed;

@@ -4,12 +4,14 @@ import QtQuick.Layouts
 import Kobalin
 
 // One part quiz, taken or read: its content is fetched once for the life of the screen and run under the test
-// bar of its section. A quiz whose content does not come shows a message and a close button instead.
+// bar of its section, on the screen's own attempt (started from the one the quiz list prepared). A quiz whose
+// content does not come shows a message and a close button instead.
 Page {
     id: page
 
     // The quiz as the quiz list gives it: {quizNumber, testSection, quizContestID, quizLink}.
     required property var quiz
+    readonly property Attempt attempt: TestAndQuizProvider.startAttempt(page)
     // The quiz once its content has come.
     readonly property QuizRunner quizRunner: runner.item as QuizRunner
 
@@ -42,7 +44,7 @@ Page {
         // The content is read here, not through `empty`, whose binding may not have followed `ready` yet.
         onReadyChanged: {
             if (ready && result.sections.length > 0)
-                runner.setSource("QuizRunner.qml", { input: result });
+                runner.setSource("QuizRunner.qml", { input: result, attempt: page.attempt });
         }
 
         Loader {

@@ -29,10 +29,10 @@ public:
              QQmlEngine& engine)
         : m_store(store), m_links(links), m_speech(speech), m_wakeLock(wakeLock), m_engine(engine) {}
 
-    // Sets fields of TestAndQuizProvider, which QML itself may only read: testPart, testStatus, actionType,
-    // onTimeStatus (enumeration values), sectionName, timeUse, expectedTime (texts).
+    // Sets fields of the current attempt of TestAndQuizProvider, which QML itself may only read: testPart, testStatus,
+    // actionType, onTimeStatus (enumeration values), sectionName, timeUse, expectedTime (texts).
     Q_INVOKABLE void setStore(const QVariantMap& fields) {
-        auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+        auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider")->attempt();
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const QString& key = it.key();
             if (key == QLatin1String("testPart"))

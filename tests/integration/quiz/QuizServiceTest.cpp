@@ -28,21 +28,21 @@ struct Learner {
     Learner(const QString& userId, const test::ReferenceServiceProcess& service, const ServerVariable& server)
         : records(&preferences, server), quizFromTest(&preferences, &records, server),
           catalogue(&preferences, &store, server),
-          actions(&preferences, &store, &catalogue, &quizFromTest, &records, server),
-          submission(&preferences, &store, server), m_server(server) {
+          actions(&preferences, &store, &catalogue, &quizFromTest, &records, server), submission(&preferences, server),
+          m_server(server) {
         preferences.values = {{prefkey::userId, userId}, {prefkey::userSession, service.signIn(userId)}};
         catalogue.followSaves(&submission);
         quizFromTest.followSaves(&submission);
     }
 
-    // Answers every question of `sections`, the first one right and the others wrong.
-    void answer(const QList<quizrules::Section>& sections) {
+    // Answers every question of `sections` in `attempt`, the first one right and the others wrong.
+    static void answer(Attempt& attempt, const QList<quizrules::Section>& sections) {
         bool first = true;
         for (const quizrules::Section& section : sections) {
             for (const Questions& question : section.quizDetails) {
                 const int correct = question.correctChoiceIndex.toInt();
-                store.updateAnswerAndScore(first ? correct - 1 : correct % 4, question.correctChoiceIndex,
-                                           question.title.toString());
+                attempt.updateAnswerAndScore(first ? correct - 1 : correct % 4, question.correctChoiceIndex,
+                                             question.title.toString());
                 first = false;
             }
         }
@@ -132,10 +132,12 @@ void QuizServiceTest::partQuizzesLeaveAndReturn() {
         QCOMPARE(input.value("secondsAllowed").toInt(), 40 * sections.first().quizDetails.size());
         if (listeningBar)
             QVERIFY(input.value("links").toStringList().first().startsWith("http://"));
-        learner.answer(sections);
-        learner.submission.finish();
+        QObject screen;
+        Attempt* attempt = learner.store.startAttempt(&screen); // the quiz screen's own attempt
+        Learner::answer(*attempt, sections);
+        learner.submission.finish(attempt);
         const qsizetype before = learner.catalogue.quizzes().size();
-        QCOMPARE(QCoro::waitFor(learner.submission.save(listeningBar)), QString("success"));
+        QCOMPARE(QCoro::waitFor(learner.submission.save(*attempt, listeningBar)), QString("success"));
         // The saved quiz leaves the catalogue's list, which reloads itself.
         QTRY_COMPARE(learner.catalogue.quizzes().size(), before - 1);
         QCOMPARE(learner.store.quizTitles().size(), 3);
@@ -188,10 +190,12 @@ void QuizServiceTest::listeningTestTakenAsQuizzes() {
     QCOMPARE(input.value("links").toStringList().size(), 1);
 
     learner.actions.startQuizFromTest(titles.at(taken));
-    learner.answer({fresh.sections.at(taken)});
-    learner.submission.finish();
+    QObject screen;
+    Attempt* attempt = learner.store.startAttempt(&screen); // the quiz screen's own attempt
+    Learner::answer(*attempt, {fresh.sections.at(taken)});
+    learner.submission.finish(attempt);
     QSignalSpy takenChanged(&learner.quizFromTest, &QuizFromTest::takenChanged);
-    QCOMPARE(QCoro::waitFor(learner.submission.save(true)), QString("success"));
+    QCOMPARE(QCoro::waitFor(learner.submission.save(*attempt, true)), QString("success"));
     QTRY_COMPARE(takenChanged.size(), 1); // the records were fetched again, the held test is cut anew
     QCOMPARE(learner.records.quizFromTestRecords().size(), 1);
     QStringList expected = titles;

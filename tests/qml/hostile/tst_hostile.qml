@@ -28,6 +28,7 @@ Item {
         ReadingGetTestDataFuture {
             width: window.width
             height: window.height
+            attempt: TestAndQuizProvider.attempt
         }
     }
     Component {

@@ -32,7 +32,10 @@ Item {
     Component {
         id: pagerComponent
 
-        TestPageView { anchors.fill: parent }
+        TestPageView {
+            anchors.fill: parent
+            attempt: TestAndQuizProvider.attempt
+        }
     }
     Component {
         id: detailComponent
@@ -48,6 +51,7 @@ Item {
 
         ReadingTopBar {
             width: 1100
+            attempt: TestAndQuizProvider.attempt
             secondsAllowed: 75 * 60
         }
     }

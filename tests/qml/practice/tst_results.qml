@@ -11,7 +11,10 @@ Item {
     Component {
         id: scoreComponent
 
-        ScoreAfterTest { anchors.fill: parent }
+        ScoreAfterTest {
+            anchors.fill: parent
+            attempt: TestAndQuizProvider.attempt
+        }
     }
     Component {
         id: partsComponent

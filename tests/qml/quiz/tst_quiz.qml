@@ -46,12 +46,21 @@ Item {
         QuizRunner {
             width: 1024
             height: 800
+            attempt: TestAndQuizProvider.attempt
         }
     }
     Component {
         id: quizPageComponent
 
         QuizSectionPage {
+            width: 1024
+            height: 800
+        }
+    }
+    Component {
+        id: quizFromTestComponent
+
+        QuizFromTestSection {
             width: 1024
             height: 800
         }
@@ -90,7 +99,9 @@ Item {
             found = found || [];
             if (predicate(item))
                 found.push(item);
-            const children = item.children || [];
+            const children = item.children ? Array.from(item.children) : [];
+            if (item.contentItem && children.indexOf(item.contentItem) < 0)
+                children.push(item.contentItem);
             for (let i = 0; i < children.length; ++i)
                 findAll(children[i], predicate, found);
             return found;
@@ -313,6 +324,38 @@ Item {
             compare(findChild(runner, "submitButton").visible, data.submit);
             compare(findChild(runner, "clockText").text, "00:03:20");
             compare(findChild(runner, "questionPager").count, 1);
+        }
+
+        // A quiz screen runs its own attempt, started from the one the grid prepared: its taps go into it, and the
+        // next opener preparing an attempt leaves it alone.
+        function test_aQuizScreenRunsItsOwnAttempt() {
+            QuizActions.takeTestAsQuizzes();
+            QuizActions.startQuizFromTest("Question 1 - Question 1");
+            fakes.setStore({ testPart: TestPart.TestPart.reading });
+            const prepared = TestAndQuizProvider.attempt;
+            const question = { quizContentID: "q1", title: "Question 1", imgURL: "nil", correctChoiceIndex: 2,
+                               correctChoice: "(B) two", quizQuestion: "What is 1?", questionDescription: "nil",
+                               imgURL1: "nil", imgURL2: "nil", imgURL3: "nil",
+                               choice: { A: "one", B: "two", C: "three", D: "four" } };
+            const page = createTemporaryObject(quizFromTestComponent, window, { input: {
+                sections: [{ audioLinkNoDirection: "nil", quizDetails: [question] }], secondsAllowed: 40, links: []
+            } });
+            verify(page.attempt !== prepared);
+            compare(TestAndQuizProvider.attempt, page.attempt);
+            compare(page.attempt.actionType, ActionType.ActionType.quizFromTest);
+            compare(page.attempt.quizFromTestId, "Question 1 - Question 1");
+            let questions = [];
+            tryVerify(() => (questions = findAll(page, item => item instanceof ReadingQuestion)).length === 1);
+            questions[0].forceActiveFocus();
+            keyClick(Qt.Key_B);
+            compare(page.attempt.userAnswers, [{ title: "Question 1", choiceIndex: 2 }]);
+            compare(prepared.userAnswers, []);
+
+            QuizActions.readQuizAnswers();
+            compare(TestAndQuizProvider.attempt, prepared);
+            compare(page.attempt.testStatus, TestStatus.TestStatus.newTest);
+            compare(page.attempt.userAnswers, [{ title: "Question 1", choiceIndex: 2 }]);
+            verify(findChild(page, "submitButton").visible);
         }
 
         function test_quizWithoutContentSaysSo() {

@@ -1,4 +1,4 @@
-// When the resume record is written, read and offered, and what the test actions set on the store.
+// When the resume record is written, read and offered, and what the test actions set up on the prepared attempt.
 #include "practice/ResumeRecord.h"
 #include "FakePlugins.h"
 #include "practice/ReadingClock.h"
@@ -47,15 +47,17 @@ void ResumeRecordTest::tapsRewriteTheRecordFromTheStore() {
     TestAndQuizProvider store;
     ResumeRecord resume(&preferences, &store);
     store.setSelectedTest({titled("Reading Test 1")});
+    Attempt attempt;
     ReadingClock clock;
-    clock.setStore(&store);
+    clock.setAttempt(&attempt);
     clock.setSecondsAllowed(4500);
     clock.start();
     for (int tick = 0; tick < 12; ++tick)
         clock.tick();
-    store.updateAnswerAndScore(2, 3, "Question 1");
-    store.updateAnswerAndScore(0, 2, "Question 2");
-    resume.rewrite();
+    attempt.updateAnswerAndScore(2, 3, "Question 1");
+    attempt.updateAnswerAndScore(0, 2, "Question 2");
+    store.updateAnswerAndScore(1, 1, "Question 9"); // another attempt's answer is not this record's
+    resume.rewrite(&attempt);
     settle(preferences, "Reading Test 1");
     QCOMPARE(preferences.values.value(prefkey::testCache),
              QString(R"({"title":"Reading Test 1",)"
@@ -70,8 +72,9 @@ void ResumeRecordTest::anotherTestReplacesTheRecordAndItsOffer() {
     TestAndQuizProvider store;
     ResumeRecord resume(&preferences, &store);
     store.setSelectedTest({titled("A")});
-    store.updateAnswerAndScore(0, 1, "Question 1");
-    resume.rewrite();
+    Attempt attempt;
+    attempt.updateAnswerAndScore(0, 1, "Question 1");
+    resume.rewrite(&attempt);
     settle(preferences, "A");
     QVERIFY(!resume.offersResume("A")); // nothing has been read yet
     QCoro::waitFor(resume.read());
@@ -79,7 +82,7 @@ void ResumeRecordTest::anotherTestReplacesTheRecordAndItsOffer() {
     QVERIFY(!resume.offersResume("B"));
 
     store.setSelectedTest({titled("B")});
-    resume.rewrite();
+    resume.rewrite(&attempt);
     settle(preferences, "B");
     QCoro::waitFor(resume.read());
     QVERIFY(!resume.offersResume("A"));
@@ -113,8 +116,8 @@ void ResumeRecordTest::actionsPrepareTheStore() {
     record.realTestUserAnswer = QJsonArray{QJsonObject{{"title", "Question 3"}, {"choiceIndex", 2}}};
     record.realTestUserScore = QJsonArray{QJsonObject{{"title", "Question 3"}, {"score", 1}}};
     store.setCachedTest(record);
-    store.setSecondsLeftText("100");
-    store.setOnTimeStatus(UserOnTimeReading::yes);
+    store.attempt()->setSecondsLeftText("100");
+    store.attempt()->setOnTimeStatus(UserOnTimeReading::yes);
     store.updateAnswerAndScore(1, 1, "Question 9");
 
     actions.startFullTest(true);
@@ -129,7 +132,7 @@ void ResumeRecordTest::actionsPrepareTheStore() {
     QCOMPARE(store.testStatus(), TestStatus::newTest);
     QCOMPARE(store.actionType(), ActionType::test);
     QCOMPARE(store.expectedTime(), QString());
-    actions.prepareTestScreen();
+    actions.prepareTestScreen(store.attempt());
     QCOMPARE(store.expectedTime(), QString("01:15:00"));
 
     actions.readAnswerKey();
@@ -159,9 +162,10 @@ void ResumeRecordTest::readingClockStartsFromTheRecord() {
     record.title = "Reading Test 1";
     record.timeRemain = timeRemain;
     store.setCachedTest(record);
-    store.setIsResuming(resuming);
-    store.setTestPart(TestPart(part));
-    QCOMPARE(TestActions(&store).readingStartSeconds(), seconds);
+    Attempt attempt;
+    attempt.setIsResuming(resuming);
+    attempt.setTestPart(TestPart(part));
+    QCOMPARE(TestActions(&store).readingStartSeconds(&attempt), seconds);
     ReadingClock clock;
     clock.setSecondsAllowed(seconds);
     QCOMPARE(clock.clockText(), seconds == 1234 ? QString("00:20:34") : QString("01:15:00"));

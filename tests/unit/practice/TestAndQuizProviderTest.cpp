@@ -1,28 +1,27 @@
-// The answer-sheet store: recording answers, scoring by section, announcing changes only on request.
+// The front of the attempts: what it reads and announces of the current attempt, what the openers set up on the
+// prepared attempt, and that an attempt a screen started is written by no one else.
 #include "practice/TestAndQuizProvider.h"
+#include "FakePlugins.h"
 #include "LogCapture.h"
+#include "RawHttpServer.h"
+#include "SheetLists.h"
+#include "practice/AttemptSubmission.h"
+#include "practice/TestActions.h"
+#include "quiz/QuizActions.h"
+#include "session/PreferenceKeys.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace kobalin;
 using namespace Qt::StringLiterals;
 
-namespace {
-QJsonArray array(const char* json) {
-    return QJsonDocument::fromJson(json).array();
-}
-
-// A score list with `correct` entries scoring 1 among `total`.
-QJsonArray scores(int correct, int total) {
-    QJsonArray list;
-    for (int i = 1; i <= total; ++i)
-        list.append(QJsonObject{{u"title"_s, u"Question %1"_s.arg(i)}, {u"score"_s, i <= correct ? 1 : 0}});
-    return list;
-}
-} // namespace
+using test::array;
+using test::scores;
 
 Q_DECLARE_METATYPE(kobalin::TestPart)
 
@@ -30,18 +29,9 @@ class TestAndQuizProviderTest : public QObject {
     Q_OBJECT
 private slots:
     void startsEmpty();
-    void tappingAgainReplacesTheAnswer();
-    void aCorrectTapScoresOne_data();
-    void aCorrectTapScoresOne();
-    void answersAreHeldInLabelOrder();
-    void everyTapLogsTheAnswerList();
-    void recordingDoesNotAnnounce();
-    void clearUserAnswerEmptiesBothLists();
-    void calculateScoreUsesTheSectionTable_data();
-    void calculateScoreUsesTheSectionTable();
-    void calculateTotalCorrect();
-    void badScoresCountZeroInQml();
-    void settersNotifyOnlyOnChange();
+    void aStartedAttemptTakesThePreparedSetup();
+    void theFrontFollowsTheCurrentAttempt();
+    void aQuizOverATestsScoreLeavesTheTestAlone();
     void chooseSection_data();
     void chooseSection();
     void qmlChangesOnlyThroughOperations();
@@ -76,148 +66,137 @@ void TestAndQuizProviderTest::startsEmpty() {
     QVERIFY(!store.isResuming());
 }
 
-void TestAndQuizProviderTest::tappingAgainReplacesTheAnswer() {
+void TestAndQuizProviderTest::aStartedAttemptTakesThePreparedSetup() {
     TestAndQuizProvider store;
     test::LogCapture log;
-    store.updateAnswerAndScore(1, 2, u"Question 5"_s); // B, correct
-    store.updateAnswerAndScore(2, 2, u"Question 5"_s); // then C
-    QCOMPARE(store.userAnswers(), array(R"([{"title":"Question 5","choiceIndex":3}])"));
-    QCOMPARE(store.userScores(), array(R"([{"title":"Question 5","score":0}])"));
+    Attempt* prepared = store.prepareAttempt();
+    prepared->setActionType(ActionType::normalQuiz);
+    prepared->setTestPart(TestPart::listening);
+    prepared->setSectionName(u"Part 2"_s);
+    prepared->setSelectedQuizPart(u"Part 2"_s);
+    prepared->setQuizFromTestId(u"Question 1 - Question 3"_s);
+    prepared->setTestStatus(TestStatus::onlySeeAnswer);
+    prepared->setIsResuming(true);
+    prepared->setOnTimeStatus(UserOnTimeReading::yes);
+    prepared->setSecondsLeftText(u"12"_s);
+    prepared->setTimeUse(u"00:00:12"_s);
+    prepared->setExpectedTime(u"00:00:40"_s);
+    prepared->updateAnswerAndScore(1, 2, u"Question 1"_s);
+    // What belonged to the screen that ran the prepared attempt stays behind.
+    QTimer clock;
+    prepared->setReadingTimer(&clock);
+    prepared->setAudioPosition(4321);
+    prepared->setCurrentPage(3);
+
+    QObject screen;
+    QSignalSpy current(&store, &TestAndQuizProvider::attemptChanged);
+    Attempt* started = store.startAttempt(&screen);
+    QCOMPARE(started->parent(), &screen); // the screen owns it
+    QVERIFY(started != prepared);
+    QCOMPARE(store.attempt(), started);
+    QCOMPARE(current.size(), 1);
+    QCOMPARE(started->actionType(), ActionType::normalQuiz);
+    QCOMPARE(started->testPart(), TestPart::listening);
+    QCOMPARE(started->sectionName(), u"Part 2"_s);
+    QCOMPARE(started->selectedQuizPart(), u"Part 2"_s);
+    QCOMPARE(started->quizFromTestId(), u"Question 1 - Question 3"_s);
+    QCOMPARE(started->testStatus(), TestStatus::onlySeeAnswer);
+    QVERIFY(started->isResuming());
+    QCOMPARE(started->onTimeStatus(), UserOnTimeReading::yes);
+    QCOMPARE(started->secondsLeftText(), u"12"_s);
+    QCOMPARE(started->timeUse(), u"00:00:12"_s);
+    QCOMPARE(started->expectedTime(), u"00:00:40"_s);
+    QCOMPARE(started->userAnswers(), prepared->userAnswers());
+    QCOMPARE(started->userScores(), prepared->userScores());
+    QVERIFY(!started->readingTimer());
+    QCOMPARE(started->audioPosition(), 0);
+    QCOMPARE(started->currentPage(), 0);
 }
 
-void TestAndQuizProviderTest::aCorrectTapScoresOne_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QJsonValue>("correct");
-    QTest::addColumn<int>("score");
-    QTest::newRow("A of A") << 0 << QJsonValue(1) << 1;
-    QTest::newRow("D of D") << 3 << QJsonValue(4) << 1;
-    QTest::newRow("A of B") << 0 << QJsonValue(2) << 0;
-    QTest::newRow("position is counted from 0") << 2 << QJsonValue(2) << 0;
-    QTest::newRow("index given as text") << 1 << QJsonValue(u"2"_s) << 0;
-    QTest::newRow("no index") << 0 << QJsonValue(QJsonValue::Undefined) << 0;
-}
-
-void TestAndQuizProviderTest::aCorrectTapScoresOne() {
-    QFETCH(int, position);
-    QFETCH(QJsonValue, correct);
-    QFETCH(int, score);
+void TestAndQuizProviderTest::theFrontFollowsTheCurrentAttempt() {
     TestAndQuizProvider store;
     test::LogCapture log;
-    store.updateAnswerAndScore(position, correct, u"Question 1"_s);
-    QCOMPARE(store.userAnswers().at(0)[u"choiceIndex"_s].toInt(), position + 1);
-    QCOMPARE(store.userScores().at(0)[u"score"_s].toInt(), score);
-}
-
-void TestAndQuizProviderTest::answersAreHeldInLabelOrder() {
-    TestAndQuizProvider store;
-    test::LogCapture log;
-    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
-    store.updateAnswerAndScore(1, 1, u"Question 10"_s);
-    store.updateAnswerAndScore(2, 1, u"Question 1"_s);
-    QCOMPARE(store.userAnswers(), array(R"([{"title":"Question 1","choiceIndex":3},
-        {"title":"Question 10","choiceIndex":2},{"title":"Question 2","choiceIndex":1}])"));
-    QCOMPARE(store.userScores(), array(R"([{"title":"Question 1","score":0},{"title":"Question 10","score":0},
-        {"title":"Question 2","score":1}])"));
-}
-
-void TestAndQuizProviderTest::everyTapLogsTheAnswerList() {
-    TestAndQuizProvider store;
-    test::LogCapture log;
-    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
-    store.updateAnswerAndScore(3, 1, u"Question 1"_s);
-    QCOMPARE(log.lines, (QStringList{u"[{\"title\":\"Question 2\",\"choiceIndex\":1}]"_s,
-                                     u"[{\"title\":\"Question 1\",\"choiceIndex\":4},"
-                                     u"{\"title\":\"Question 2\",\"choiceIndex\":1}]"_s}));
-}
-
-void TestAndQuizProviderTest::recordingDoesNotAnnounce() {
-    TestAndQuizProvider store;
-    test::LogCapture log;
-    QSignalSpy announced(&store, &TestAndQuizProvider::changed);
+    auto screen = std::make_unique<QObject>();
+    Attempt* running = store.startAttempt(screen.get());
     QSignalSpy answers(&store, &TestAndQuizProvider::userAnswersChanged);
-    store.updateAnswerAndScore(0, 1, u"Question 1"_s);
-    store.setTestStatus(TestStatus::justFinished);
-    QCOMPARE(announced.count(), 0);
-    QCOMPARE(answers.count(), 1); // bindings still see the new list
-    store.notifyListeners();
-    QCOMPARE(announced.count(), 1);
-}
+    QSignalSpy announced(&store, &TestAndQuizProvider::changed);
+    QSignalSpy current(&store, &TestAndQuizProvider::attemptChanged);
+    running->updateAnswerAndScore(0, 1, u"Question 1"_s);
+    running->notifyListeners();
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(store.userAnswers(), running->userAnswers());
+    store.setCurrentPage(2); // the pager's page is the running attempt's
+    QCOMPARE(running->currentPage(), 2);
 
-void TestAndQuizProviderTest::clearUserAnswerEmptiesBothLists() {
-    TestAndQuizProvider store;
-    test::LogCapture log;
-    store.updateAnswerAndScore(0, 1, u"Question 1"_s);
-    store.updateAnswerAndScore(0, 1, u"Question 2"_s);
-    store.clearUserAnswer();
+    // An opener prepares the next attempt: the front reads that one, and the running one no longer reaches it.
+    store.reviewRecordScores(scores(1, 1));
+    QCOMPARE(current.size(), 1);
+    QVERIFY(store.attempt() != running);
+    QCOMPARE(store.userScores(), scores(1, 1));
+    answers.clear();
+    announced.clear();
+    running->updateAnswerAndScore(1, 1, u"Question 2"_s);
+    running->notifyListeners();
+    QCOMPARE(answers.size(), 0);
+    QCOMPARE(announced.size(), 0);
     QVERIFY(store.userAnswers().isEmpty());
-    QVERIFY(store.userScores().isEmpty());
+
+    // A screen that goes takes its attempt along; the front falls back to the prepared one and says so.
+    auto next = std::make_unique<QObject>();
+    Attempt* reviewed = store.startAttempt(next.get());
+    QCOMPARE(store.attempt(), reviewed);
+    current.clear();
+    answers.clear();
+    next.reset();
+    QCOMPARE(current.size(), 1);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(store.userScores(), scores(1, 1));
+    QCOMPARE(store.testStatus(), TestStatus::onlySeeAnswer);
 }
 
-void TestAndQuizProviderTest::calculateScoreUsesTheSectionTable_data() {
-    QTest::addColumn<TestPart>("part");
-    QTest::addColumn<int>("correct");
-    QTest::addColumn<QString>("score");
-    // 18 and 43 correct answers score differently in the two sections.
-    QTest::newRow("Listening 18") << TestPart::listening << 18 << u"10"_s;
-    QTest::newRow("Reading 18") << TestPart::reading << 18 << u"5"_s;
-    QTest::newRow("Listening 43") << TestPart::listening << 43 << u"175"_s;
-    QTest::newRow("Reading 43") << TestPart::reading << 43 << u"130"_s;
-    QTest::newRow("no section uses Reading") << TestPart::notSelect << 43 << u"130"_s;
-    QTest::newRow("empty list, Listening") << TestPart::listening << 0 << u"0"_s;
-    QTest::newRow("empty list, Reading") << TestPart::reading << 0 << u"0"_s;
-}
-
-void TestAndQuizProviderTest::calculateScoreUsesTheSectionTable() {
-    QFETCH(TestPart, part);
-    QFETCH(int, correct);
-    QFETCH(QString, score);
-    TestAndQuizProvider store;
-    store.setTestPart(part);
-    QCOMPARE(store.calculateScore(scores(correct, correct == 0 ? 0 : 100)), score);
-}
-
-void TestAndQuizProviderTest::calculateTotalCorrect() {
-    TestAndQuizProvider store;
-    QCOMPARE(store.calculateTotalCorrect({}), 0);
-    QCOMPARE(store.calculateTotalCorrect(scores(37, 100)), 37);
-}
-
-void TestAndQuizProviderTest::badScoresCountZeroInQml() {
-    QJSEngine engine;
-    auto* store = new TestAndQuizProvider(&engine);
-    engine.globalObject().setProperty(u"store"_s, engine.newQObject(store));
+// A part quiz opened and answered while a submitted test's score screen is still on the stack: the test's
+// attempt keeps its sheet, kind, section and status, and sending it sends the test.
+void TestAndQuizProviderTest::aQuizOverATestsScoreLeavesTheTestAlone() {
+    test::RawHttpServer raw;
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "RC-Test-01"}};
     test::LogCapture log;
-
-    const QJSValue text = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 'one'}])"_s);
-    QVERIFY(!text.isError());
-    QCOMPARE(text.toString(), u"0"_s);
-    const QJSValue total =
-        engine.evaluate(u"store.calculateTotalCorrect([{title: 'Question 1'}, {title: 'Question 2', score: 1},"
-                        " {title: 'Question 3', score: 2147483647}, {title: 'Question 4', score: 2147483647}])"_s);
-    QVERIFY(!total.isError());
-    QCOMPARE(total.toInt(), 1);
-    QCOMPARE(log.lines.size(), 2);
-    const QJSValue good = engine.evaluate(u"store.calculateScore([{title: 'Question 1', score: 1}])"_s);
-    QVERIFY(!good.isError());
-    QCOMPARE(good.toString(), u"5"_s);
-    QCOMPARE(log.lines.size(), 2);
-}
-
-void TestAndQuizProviderTest::settersNotifyOnlyOnChange() {
     TestAndQuizProvider store;
-    QSignalSpy section(&store, &TestAndQuizProvider::sectionNameChanged);
-    store.setSectionName(u"Part 5"_s);
-    store.setSectionName(u"Part 5"_s);
-    QCOMPARE(section.count(), 1);
+    TestActions actions(&store);
+    QuizActions quiz(&preferences, &store, nullptr, nullptr, nullptr);
+    AttemptSubmission submission(&preferences, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
 
-    QSignalSpy timer(&store, &TestAndQuizProvider::readingTimerChanged);
-    {
-        QTimer clock;
-        store.setReadingTimer(&clock);
-        QCOMPARE(store.readingTimer(), &clock);
-    }
-    QVERIFY(!store.readingTimer()); // a clock that is gone is not left dangling
-    QCOMPARE(timer.count(), 2);     // and its going is announced like any other change
+    store.chooseSection(u"Reading"_s);
+    actions.startFullTest(false);
+    QObject testScreen;
+    Attempt* test = store.startAttempt(&testScreen);
+    test->updateAnswerAndScore(0, 1, u"Question 1"_s);
+    submission.finish(test);
+    const QString score = test->sectionScore();
+
+    quiz.showQuizParts();
+    quiz.openPartList(u"Part 2"_s);
+    quiz.choosePart(u"Part 2"_s);
+    quiz.takeQuiz();
+    QObject quizScreen;
+    Attempt* partQuiz = store.startAttempt(&quizScreen);
+    partQuiz->updateAnswerAndScore(3, 1, u"Question 7"_s);
+    QCOMPARE(store.attempt(), partQuiz);
+    QCOMPARE(store.testPart(), TestPart::listening);
+
+    QCOMPARE(test->testStatus(), TestStatus::justFinished);
+    QCOMPARE(test->actionType(), ActionType::test);
+    QCOMPARE(test->testPart(), TestPart::reading);
+    QCOMPARE(test->userAnswers(), array(R"([{"title":"Question 1","choiceIndex":1}])"));
+    QCOMPARE(test->sectionScore(), score);
+    QCOMPARE(partQuiz->userAnswers(), array(R"([{"title":"Question 7","choiceIndex":4}])"));
+
+    QCOMPARE(QCoro::waitFor(submission.save(*test, false)), u"success"_s);
+    QCOMPARE(raw.requests.first().body,
+             QByteArray(R"({"request":{"testid":"RC-Test-01","id":"u-1","answer":[{"title":"Question 1",)"
+                        R"("choiceIndex":1}],"score":[{"title":"Question 1","score":1}],"part":"Reading",)"
+                        R"("timeUse":{"userOnTime":"UserOnTimeReading.notTimer","timeUse":"","expectedTime":""}}})"));
 }
 
 void TestAndQuizProviderTest::chooseSection_data() {
@@ -234,8 +213,8 @@ void TestAndQuizProviderTest::chooseSection() {
     QFETCH(TestPart, part);
     QFETCH(QString, sectionName);
     TestAndQuizProvider store;
-    store.setTestPart(TestPart::listening);
-    store.setSectionName(u"Part 2"_s);
+    store.attempt()->setTestPart(TestPart::listening);
+    store.attempt()->setSectionName(u"Part 2"_s);
     store.chooseSection(name);
     QCOMPARE(store.testPart(), part);
     QCOMPARE(store.sectionName(), sectionName);
@@ -262,8 +241,8 @@ void TestAndQuizProviderTest::recordReviewFillsOneList() {
     QFETCH(bool, answers);
     TestAndQuizProvider store;
     store.updateAnswerAndScore(0, 1, u"Question 1"_s); // the attempt before
-    store.setIsResuming(true);
-    store.setTestStatus(TestStatus::newTest);
+    store.attempt()->setIsResuming(true);
+    store.attempt()->setTestStatus(TestStatus::newTest);
     const QJsonArray recordAnswers = array(R"([{"title":"Question 1","choiceIndex":3},{"title":"Question 2",)"
                                            R"("choiceIndex":1}])");
     const QJsonArray recordScores = scores(1, 2);

@@ -5,10 +5,10 @@
 #include "LogCapture.h"
 #include "RawHttpServer.h"
 #include "platform/PluginRegistry.h"
+#include "practice/Attempt.h"
 #include "practice/AttemptSubmission.h"
 #include "practice/ListeningProgramme.h"
 #include "practice/ReadingClock.h"
-#include "practice/TestAndQuizProvider.h"
 #include "records/PendingSaves.h"
 #include "session/PreferenceKeys.h"
 
@@ -33,39 +33,39 @@ private slots:
     void speedPickerBeforeTheFirstStart();
     void resumedProgrammeSeeksOnceLoaded_data();
     void resumedProgrammeSeeksOnceLoaded();
-    void programmePositionGoesToTheStore();
+    void programmePositionGoesToTheAttempt();
 };
 
 void TestBarsTest::clockTicksPausesAndRunsOut() {
-    TestAndQuizProvider store;
+    Attempt attempt;
     ReadingClock clock;
-    clock.setStore(&store);
+    clock.setAttempt(&attempt);
     clock.setSecondsAllowed(4500);
     QCOMPARE(clock.clockText(), QString("01:15:00"));
-    QSignalSpy timerChanged(&store, &TestAndQuizProvider::readingTimerChanged);
+    QSignalSpy timerChanged(&attempt, &Attempt::readingTimerChanged);
     clock.start();
     QVERIFY(clock.started() && clock.running());
-    QVERIFY(store.readingTimer() && store.readingTimer()->isActive());
+    QVERIFY(attempt.readingTimer() && attempt.readingTimer()->isActive());
     QCOMPARE(timerChanged.size(), 1);
     clock.tick();
     QCOMPARE(clock.clockText(), QString("01:14:59"));
-    QCOMPARE(store.secondsLeftText(), QString("4499"));
-    QCOMPARE(store.timeUse(), QString("01:14:59"));
-    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::yes);
+    QCOMPARE(attempt.secondsLeftText(), QString("4499"));
+    QCOMPARE(attempt.timeUse(), QString("01:14:59"));
+    QCOMPARE(attempt.onTimeStatus(), UserOnTimeReading::yes);
 
     clock.pause();
     QVERIFY(!clock.running() && clock.started());
-    QVERIFY(!store.readingTimer());
-    QCOMPARE(timerChanged.size(), 2); // the stopped timer is gone, and the store says so
+    QVERIFY(!attempt.readingTimer());
+    QCOMPARE(timerChanged.size(), 2); // the stopped timer is gone, and the attempt says so
     clock.start();
     clock.tick();
-    QCOMPARE(store.secondsLeftText(), QString("4498")); // pausing kept the seconds
+    QCOMPARE(attempt.secondsLeftText(), QString("4498")); // pausing kept the seconds
 
     clock.setSecondsAllowed(1);
     clock.tick();
     clock.tick(); // below one second: the clock stops and the attempt is late
-    QCOMPARE(store.onTimeStatus(), UserOnTimeReading::no);
-    QVERIFY(!store.readingTimer());
+    QCOMPARE(attempt.onTimeStatus(), UserOnTimeReading::no);
+    QVERIFY(!attempt.readingTimer());
     QVERIFY(clock.running()); // the button keeps showing pause
     QCOMPARE(clock.clockText(), QString("00:00:00"));
 
@@ -77,16 +77,16 @@ void TestBarsTest::submitWithoutStartingTheClock() {
     test::RawHttpServer raw;
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "RC-Test-01"}};
-    TestAndQuizProvider store;
-    store.setActionType(ActionType::test);
-    store.setTestPart(TestPart::reading);
-    store.setExpectedTime("01:15:00");
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
-    QSignalSpy announced(&store, &TestAndQuizProvider::changed);
-    submission.finish();
-    QCOMPARE(store.testStatus(), TestStatus::justFinished);
+    Attempt attempt;
+    attempt.setActionType(ActionType::test);
+    attempt.setTestPart(TestPart::reading);
+    attempt.setExpectedTime("01:15:00");
+    AttemptSubmission submission(&preferences, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    QSignalSpy announced(&attempt, &Attempt::changed);
+    submission.finish(&attempt);
+    QCOMPARE(attempt.testStatus(), TestStatus::justFinished);
     QCOMPARE(announced.size(), 1);
-    QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
+    QCOMPARE(QCoro::waitFor(submission.save(attempt, false)), QString("success"));
     QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save"));
     QCOMPARE(raw.requests.first().body,
              QByteArray(
@@ -122,17 +122,17 @@ void TestBarsTest::savedBodies() {
     test::RawHttpServer raw;
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "T"}};
-    TestAndQuizProvider store;
-    store.setActionType(ActionType(kind));
-    store.setSelectedQuizPart("Part 6");
-    store.setQuizFromTestId("Question 1 - Question 3");
-    store.setOnTimeStatus(UserOnTimeReading::yes);
-    store.setTimeUse("00:00:38");
-    store.setExpectedTime("00:00:40");
-    store.updateAnswerAndScore(2, 3, "Question 1");
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    Attempt attempt;
+    attempt.setActionType(ActionType(kind));
+    attempt.setSelectedQuizPart("Part 6");
+    attempt.setQuizFromTestId("Question 1 - Question 3");
+    attempt.setOnTimeStatus(UserOnTimeReading::yes);
+    attempt.setTimeUse("00:00:38");
+    attempt.setExpectedTime("00:00:40");
+    attempt.updateAnswerAndScore(2, 3, "Question 1");
+    AttemptSubmission submission(&preferences, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
-    QCOMPARE(QCoro::waitFor(submission.save(listeningBar)), QString("success"));
+    QCOMPARE(QCoro::waitFor(submission.save(attempt, listeningBar)), QString("success"));
     QCOMPARE(raw.requests.first().path, "/v2/test-and-quiz/user/answer-and-score/" + path);
     QCOMPARE(raw.requests.first().body, R"({"request":{"testid":"T","id":"u-1",)" + tail);
     QCOMPARE(saved.size(), 1); // the saved attempt is announced with its kind and the id it is filed under
@@ -144,12 +144,12 @@ void TestBarsTest::failedSaveIsFail() {
     test::RawHttpServer raw;
     raw.respond(500, "no");
     test::FakePreferences preferences;
-    TestAndQuizProvider store;
-    store.setActionType(ActionType::test);
-    AttemptSubmission submission(&preferences, &store, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
+    Attempt attempt;
+    attempt.setActionType(ActionType::test);
+    AttemptSubmission submission(&preferences, ServerVariable{raw.url().toString(QUrl::StripTrailingSlash)});
     QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
     test::LogCapture log;
-    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    QCOMPARE(QCoro::waitFor(submission.save(attempt, true)), QString("fail"));
     QCOMPARE(saved.size(), 0);
     QCOMPARE(log.lines.size(), 1);
     QVERIFY(raw.requests.first().body.startsWith(R"({"request":{"testid":null,"id":null,)"));
@@ -161,17 +161,17 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "T"}};
-    TestAndQuizProvider store;
-    store.setActionType(ActionType::test);
+    Attempt attempt;
+    attempt.setActionType(ActionType::test);
     PendingSaves pending(&preferences, dir.filePath(PendingSaves::fileName), server);
-    AttemptSubmission submission(&preferences, &store, server, &pending);
+    AttemptSubmission submission(&preferences, server, &pending);
     QSignalSpy pendingChanged(&submission, &AttemptSubmission::savePendingChanged);
     QSignalSpy saved(&submission, &AttemptSubmission::attemptSaved);
     test::LogCapture log;
 
     raw.respond(500, "down");
-    submission.finish();
-    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
+    submission.finish(&attempt);
+    QCOMPARE(QCoro::waitFor(submission.save(attempt, true)), QString("fail"));
     QVERIFY(submission.savePending());
     QCOMPARE(pending.savesOf("u-1").size(), 1);
     QCOMPARE(QCoro::waitFor(submission.retry()), QString("fail")); // still down
@@ -189,8 +189,8 @@ void TestBarsTest::failedSaveIsKeptAndSentAgain() {
     QVERIFY(pending.savesOf("u-1").isEmpty());
 
     raw.respond(500, "down");
-    QCOMPARE(QCoro::waitFor(submission.save(true)), QString("fail"));
-    submission.finish(); // the next attempt starts without the retry
+    QCOMPARE(QCoro::waitFor(submission.save(attempt, true)), QString("fail"));
+    submission.finish(&attempt); // the next attempt starts without the retry
     QVERIFY(!submission.savePending());
 }
 
@@ -200,7 +200,7 @@ struct Programme {
         auto factory = std::make_unique<test::FakeAudioPlayerFactory>();
         players = factory.get();
         registry.registerPlugin(std::move(factory));
-        programme.setStore(&store);
+        programme.setAttempt(&attempt);
         programme.setLinks({"http://127.0.0.1:9/programme.ogg"});
     }
     test::FakeAudioPlayer* start() {
@@ -209,7 +209,7 @@ struct Programme {
     }
     PluginRegistry registry;
     test::FakeAudioPlayerFactory* players;
-    TestAndQuizProvider store;
+    Attempt attempt;
     ListeningProgramme programme;
 };
 
@@ -226,7 +226,7 @@ AudioProgress progress(AudioProgress::State state, qint64 position = 0, qint64 d
 void TestBarsTest::programmeStartsOnlyFromTheDialog() {
     Programme bar;
     test::FakeAudioPlayer* player = bar.start();
-    QCOMPARE(bar.store.mainSoundPlayer(), player);
+    QCOMPARE(bar.attempt.mainSoundPlayer(), player);
     QTRY_COMPARE(player->calls, QStringList{"setSources 1"});
     QVERIFY(bar.programme.loading());
     player->report(progress(AudioProgress::State::ready));
@@ -234,7 +234,7 @@ void TestBarsTest::programmeStartsOnlyFromTheDialog() {
 
     bar.programme.startFromDialog();
     QCOMPARE(player->calls.mid(1), (QStringList{"play", "speed 1"}));
-    QVERIFY(bar.store.mainSoundStarted());
+    QVERIFY(bar.attempt.mainSoundStarted());
     QVERIFY(!bar.programme.firstPlay());
 
     player->report(progress(AudioProgress::State::completed, 600000));
@@ -247,7 +247,7 @@ void TestBarsTest::programmeStartsOnlyFromTheDialog() {
     QCOMPARE(player->calls.mid(5), (QStringList{"seek 90000", "seek 0", "pause"}));
 
     bar.programme.release();
-    QCOMPARE(bar.store.mainSoundPlayer(), nullptr);
+    QCOMPARE(bar.attempt.mainSoundPlayer(), nullptr);
 }
 
 void TestBarsTest::playButtonChoosesByState_data() {
@@ -319,11 +319,8 @@ void TestBarsTest::resumedProgrammeSeeksOnceLoaded() {
     QFETCH(QStringList, after);
     QFETCH(int, logLines);
     Programme bar;
-    TestCache record;
-    record.title = "LC";
-    record.audioRemain = stored;
-    bar.store.setCachedTest(record);
-    bar.store.setIsResuming(resuming);
+    bar.programme.setResumePosition(stored);
+    bar.attempt.setIsResuming(resuming);
     test::FakeAudioPlayer* player = bar.start();
     QTRY_VERIFY(!player->calls.isEmpty());
     test::LogCapture log;
@@ -337,12 +334,12 @@ void TestBarsTest::resumedProgrammeSeeksOnceLoaded() {
         QVERIFY(log.lines.first().startsWith("Error loading audio source: "));
 }
 
-void TestBarsTest::programmePositionGoesToTheStore() {
+void TestBarsTest::programmePositionGoesToTheAttempt() {
     Programme bar;
     test::FakeAudioPlayer* player = bar.start();
     QTRY_VERIFY(!player->calls.isEmpty());
     player->report(progress(AudioProgress::State::playing, 4321));
-    QCOMPARE(bar.store.audioPosition(), 4321);
+    QCOMPARE(bar.attempt.audioPosition(), 4321);
     QCOMPARE(bar.programme.positionMs(), 4321.0);
     QCOMPARE(bar.programme.durationMs(), 600000.0);
 }

@@ -1,4 +1,4 @@
-// What the quiz screens' actions set on the attempt store and send: choosing a part, taking a quiz or reading its
+// What the quiz screens' actions set up on the prepared attempt and send: choosing a part, taking a quiz or reading its
 // answers, reviewing and deleting a finished quiz, and the two quiz requests.
 #include "quiz/QuizActions.h"
 #include "FakePlugins.h"
@@ -103,7 +103,7 @@ void QuizActionsTest::choosingAPart() {
     QCOMPARE(a.store.testPart(), section);
     QVERIFY(a.store.selectedQuizPart().isEmpty()); // the list of the part has not opened yet
 
-    a.store.setTestPart(TestPart::notSelect);
+    a.store.attempt()->setTestPart(TestPart::notSelect);
     a.actions.openPartList(part);
     QCOMPARE(a.store.selectedQuizPart(), part);
     QCOMPARE(a.store.testPart(), section);
@@ -120,12 +120,12 @@ void QuizActionsTest::kindOfAttempt() {
 void QuizActionsTest::takingOrReadingAQuiz() {
     Actions a(ServerVariable{});
     const auto dirty = [&a] {
-        a.store.setTestStatus(TestStatus::justFinished);
-        a.store.setIsResuming(true);
-        a.store.setOnTimeStatus(UserOnTimeReading::no);
-        a.store.setSecondsLeftText("12");
-        a.store.setTimeUse("00:00:12");
-        a.store.setExpectedTime("01:15:00");
+        a.store.attempt()->setTestStatus(TestStatus::justFinished);
+        a.store.attempt()->setIsResuming(true);
+        a.store.attempt()->setOnTimeStatus(UserOnTimeReading::no);
+        a.store.attempt()->setSecondsLeftText("12");
+        a.store.attempt()->setTimeUse("00:00:12");
+        a.store.attempt()->setExpectedTime("01:15:00");
         a.store.updateAnswerAndScore(1, 2, "Question 1");
     };
     dirty();
@@ -167,9 +167,11 @@ void QuizActionsTest::quizFromTestIsSavedUnderItsTitle() {
 
     a.actions.takeTestAsQuizzes();
     a.actions.startQuizFromTest(title);
-    AttemptSubmission submission(&a.preferences, &a.store, serverOf(raw));
-    submission.finish();
-    QCOMPARE(QCoro::waitFor(submission.save(false)), QString("success"));
+    QObject screen;
+    Attempt* attempt = a.store.startAttempt(&screen); // the quiz screen's own attempt
+    AttemptSubmission submission(&a.preferences, serverOf(raw));
+    submission.finish(attempt);
+    QCOMPARE(QCoro::waitFor(submission.save(*attempt, false)), QString("success"));
     QCOMPARE(raw.requests.first().path, QByteArray("/v2/test-and-quiz/user/answer-and-score/save-quiz-from-test"));
     QCOMPARE(raw.requests.first().body,
              QByteArray(R"({"request":{"testid":"LC-Test-01","id":"u-1","answer":[],"score":[],)"
@@ -198,8 +200,8 @@ void QuizActionsTest::reviewingAFinishedQuiz() {
     Actions a(ServerVariable{});
     a.store.setQuizTitles(titles);
     a.store.setFinishedQuizzes({finishedWithAnswers("LC-Quiz-P2-5", {}), record});
-    a.store.setTestStatus(TestStatus::justFinished);
-    a.store.setIsResuming(true);
+    a.store.attempt()->setTestStatus(TestStatus::justFinished);
+    a.store.attempt()->setIsResuming(true);
     a.store.updateAnswerAndScore(0, 1, "Question 9");
     const QJsonArray before = a.store.userAnswers();
 
@@ -238,7 +240,7 @@ void QuizActionsTest::deletingAFinishedQuizRefreshesTheList() {
     raw.respond(200, "{}");
     Actions a(serverOf(raw));
     a.preferences.values = {{prefkey::userId, "u-1"}, {prefkey::testId, "LC-Quiz-P4-9"}};
-    a.store.setSelectedQuizPart("Part 4");
+    a.store.attempt()->setSelectedQuizPart("Part 4");
     QSignalSpy announced(&a.store, &TestAndQuizProvider::changed);
     test::LogCapture log;
 
@@ -328,7 +330,7 @@ void QuizActionsTest::quizRequestsEndWithTheViewThatWaits() {
     answering.respond(200, "[]");
     Actions a(serverOf(answering));
     a.preferences.values = {{prefkey::userId, "u-1"}};
-    a.store.setSelectedQuizPart("Part 5");
+    a.store.attempt()->setSelectedQuizPart("Part 5");
     auto listView = std::make_unique<QObject>();
     const RequestOwner listOwner(listView.get());
     listView.reset();
@@ -344,7 +346,7 @@ void QuizActionsTest::refreshEndsWithTheCatalogue() {
     test::FakePreferences preferences;
     preferences.values = {{prefkey::userId, "u-1"}};
     TestAndQuizProvider store;
-    store.setSelectedQuizPart("Part 3");
+    store.attempt()->setSelectedQuizPart("Part 3");
     auto catalogue = std::make_unique<QuizCatalogue>(&preferences, &store, serverOf(raw));
     catalogue->refresh();
     QTRY_COMPARE(raw.requests.size(), 1);
@@ -370,10 +372,10 @@ void QuizActionsTest::laterFetchWinsOverAnEarlierAnswer() {
     raw.respond(200, "[]");
     Actions a(serverOf(raw));
     a.preferences.values = {{prefkey::userId, "u-1"}};
-    a.store.setSelectedQuizPart("Part 3");
+    a.store.attempt()->setSelectedQuizPart("Part 3");
     auto earlier = a.catalogue.getQuizData();
     QTRY_COMPARE(raw.requests.size(), 1);
-    a.store.setSelectedQuizPart("Part 4");
+    a.store.attempt()->setSelectedQuizPart("Part 4");
     auto later = a.catalogue.getQuizData();
     QTRY_COMPARE(raw.requests.size(), 2);
 
