@@ -8,4 +8,5 @@ list(APPEND APP_QML_FILES
   shell/AwaitView.qml shell/SnackMessage.qml shell/Snack.qml
   shell/PressableButton.qml shell/IconButton.qml shell/DialogAction.qml shell/PickerSheet.qml
   shell/KeepFocusInView.qml shell/PlainText.qml shell/PlainLabel.qml shell/PlainToolTip.qml
+  shell/ListState.qml
 )
