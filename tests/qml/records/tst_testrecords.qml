@@ -261,12 +261,13 @@ Item {
             wait(100);
             verify(confirm.visible); // locked while the delete runs
             compare(findChild(confirm.footer, "confirmDeleteAction").enabled, false);
-            verify(findChild(confirm.footer, "cancelDeleteAction").enabled);
+            const cancel = findAll(confirm.footer, i => i instanceof Button && i.text === "ยกเลิก")[0];
+            verify(cancel.enabled);
 
             if (data.key)
                 keyClick(Qt.Key_Escape);
             else
-                mouseClick(findChild(confirm.footer, "cancelDeleteAction"));
+                mouseClick(cancel);
             tryCompare(confirm, "visible", false);
             compare(list.deleting, false);
             // The request was aborted: its connection closed, with the service still silent.
