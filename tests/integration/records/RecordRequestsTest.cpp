@@ -412,7 +412,7 @@ void RecordRequestsTest::recordListFollowsConfirmedSaves() {
     QCOMPARE(list->count(), 1);
 }
 
-// A save kept while the service was away: opening the records screen sends it again, and the list that follows
+// A save kept while the service was away: opening the records screen (again) sends it, and the list that follows
 // shows it saved, with one fetch (the confirmation of the save sent on opening asks for no second one).
 void RecordRequestsTest::recordListSendsKeptSavesOnceWhenOpened() {
     QTemporaryDir data;
@@ -421,24 +421,30 @@ void RecordRequestsTest::recordListSendsKeptSavesOnceWhenOpened() {
     preferences.values = {{prefkey::userId, "learner-kept-history"},
                           {prefkey::userSession, m_service.signIn("learner-kept-history")},
                           {prefkey::testId, "RC-Test-02"}};
-    {
-        const ServerVariable away{"http://127.0.0.1:1"};
-        PendingSaves pending(&preferences, kept, away);
-        const RecordSave save = QCoro::waitFor(
-            GetAnswerRecord(&preferences, away).answerSave(answers(), "Reading", scores(), readingTimeUse()));
-        QCOMPARE(QCoro::waitFor(pending.send(save)), QString("fail"));
-    }
     PendingSaves pending(&preferences, kept, m_server);
-    QCOMPARE(pending.savesOf("learner-kept-history").size(), 1);
     RecordAnswerProvider store(&preferences, m_server);
     store.followSaves(&pending);
+    LoadedList* list = store.recordList();
+    {
+        QObject earlierVisit;
+        store.openRecords("Reading", &earlierVisit);
+        QTRY_VERIFY(list->loaded());
+        QCOMPARE(list->count(), 0);
+    }
+    {
+        const ServerVariable away{"http://127.0.0.1:1"};
+        PendingSaves offline(&preferences, kept, away);
+        const RecordSave save = QCoro::waitFor(
+            GetAnswerRecord(&preferences, away).answerSave(answers(), "Reading", scores(), readingTimeUse()));
+        QCOMPARE(QCoro::waitFor(offline.send(save)), QString("fail"));
+    }
     QObject screen;
     const int fetches = recordFetches();
     store.openRecords("Reading", &screen);
-    QTRY_VERIFY(store.recordList()->loaded());
-    QCOMPARE(store.recordList()->error(), QString());
-    QCOMPARE(store.recordList()->count(), 1);
-    QVERIFY(!store.recordList()->get(0).toMap().value("pending").toBool());
+    QTRY_VERIFY(list->loaded());
+    QCOMPARE(list->error(), QString());
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!list->get(0).toMap().value("pending").toBool());
     QVERIFY(pending.savesOf("learner-kept-history").isEmpty());
     QTest::qWait(300);
     QCOMPARE(recordFetches(), fetches + 1);
