@@ -27,7 +27,7 @@ Item {
         Accessible.name: "Loading"
     }
 
-    Text {
+    PlainText {
         objectName: "emptyListText"
         anchors.centerIn: parent
         visible: state.showsRows && state.list.loaded && state.list.count === 0 && text !== ""
@@ -45,7 +45,7 @@ Item {
         spacing: 16
 
         ErrorIcon { Layout.alignment: Qt.AlignHCenter }
-        Text {
+        PlainText {
             objectName: "listFailureText"
             Layout.fillWidth: true
             text: state.failureText
