@@ -228,6 +228,7 @@ Item {
             compare(failure.visible, false);
             verify(list.visible);
             tryCompare(list, "count", data.cards);
+            tryVerify(() => cards(list).length === data.cards); // the list lays its cards out once shown
             compare(findChild(screen, "emptyListText").visible, data.cards === 0);
             if (data.cards > 0)
                 compare(visibleTexts(cards(list)[0].contentItem)[3], "1970-01-01 00:00:00");
