@@ -8,6 +8,7 @@
 #include "practice/PartBreakdown.h"
 #include "practice/Scoring.h"
 #include "records/GetAnswerRecord.h"
+#include "records/PendingSaves.h"
 
 #include <QDir>
 #include <QLocale>
@@ -91,18 +92,80 @@ AnalyticProvider::AnalyticProvider(PreferenceStore* preferences, ServerVariable 
 
 AnalyticProvider* AnalyticProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
-    return new AnalyticProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+    auto* store = new AnalyticProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+    const int pendingType = qmlTypeId("Kobalin", 1, 0, "PendingSaves");
+    if (pendingType >= 0)
+        store->followSaves(engine->singletonInstance<PendingSaves*>(pendingType));
+    return store;
+}
+
+void AnalyticProvider::followSaves(PendingSaves* pending) {
+    if (pending)
+        connect(pending, &PendingSaves::confirmed, this, &AnalyticProvider::testSaved);
+}
+
+void AnalyticProvider::testSaved(const RecordSave& save) {
+    if (!m_viewer || save.endpoint != "save"_L1)
+        return;
+    const QString part = save.value(u"part"_s).toString();
+    if (part == readingPart)
+        run(Sections::reading);
+    else if (part == listeningPart)
+        run(Sections::listening);
+}
+
+void AnalyticProvider::open(QObject* viewer) {
+    m_viewer = viewer;
+    setLoaded(false);
+    run(Sections::both);
+}
+
+void AnalyticProvider::reload() {
+    run(Sections::both);
+}
+
+QCoro::Task<bool> AnalyticProvider::run(Sections sections) {
+    const QPointer<AnalyticProvider> alive(this);
+    const quint64 thisRun = ++m_latestRun;
+    setLoading(true);
+    std::optional<QList<FinishQuizModel>> reading = m_readingGroups;
+    std::optional<QList<FinishQuizModel>> listening = m_listeningGroups;
+    if (!reading || !listening)
+        sections = Sections::both;
+    // The requests end with the store.
+    GetAnswerRecord records(m_preferences, m_server);
+    if (sections != Sections::listening) {
+        reading = co_await records.getQuizAnswerFromCloud(readingPart, RequestOwner(this));
+        if (!alive)
+            co_return false;
+    }
+    if (sections != Sections::reading) {
+        listening = co_await records.getQuizAnswerFromCloud(listeningPart, RequestOwner(this));
+        if (!alive)
+            co_return false;
+    }
+    if (thisRun != m_latestRun)
+        co_return false;
+    setLoading(false);
+    setLoaded(true);
+    QString error;
+    if (!recompute(*reading, *listening, &error)) {
+        logLine(QLatin1String(logprefix::mainService) + u"No Record Data: "_s + error);
+        setError(error);
+        co_return false;
+    }
+    m_readingGroups = reading;
+    m_listeningGroups = listening;
+    setError(QString());
+    co_return true;
 }
 
 QCoro::Task<std::optional<QList<FinishQuizModel>>> AnalyticProvider::getDataForAnalyticDashBoard() {
-    GetAnswerRecord records(m_preferences, m_server);
-    const QList<FinishQuizModel> reading = co_await records.getQuizAnswerFromCloud(readingPart);
-    const QList<FinishQuizModel> listening = co_await records.getQuizAnswerFromCloud(listeningPart);
-    QString error;
-    if (!recompute(reading, listening, &error)) {
-        logLine(QLatin1String(logprefix::mainService) + u"No Record Data: "_s + error);
+    const bool completed = co_await run(Sections::both);
+    if (!completed)
         co_return std::nullopt;
-    }
+    // A copy: QCoro 0.8 moves from a member given to co_return.
+    const std::optional<QList<FinishQuizModel>> reading = m_readingGroups;
     co_return reading;
 }
 
@@ -143,13 +206,6 @@ double AnalyticProvider::calculateListeningScore() const {
 
 double AnalyticProvider::calculateReadingScore() const {
     return meanOf(m_readingCorrectCounts);
-}
-
-QCoro::QmlTask AnalyticProvider::fetchDashboard() {
-    return [](AnalyticProvider* self) -> QCoro::Task<bool> {
-        const std::optional<QList<FinishQuizModel>> reading = co_await self->getDataForAnalyticDashBoard();
-        co_return reading.has_value();
-    }(this);
 }
 
 QVariantList AnalyticProvider::partResults() const {
@@ -194,6 +250,27 @@ QVariantList AnalyticProvider::trendPoints() const {
                                   {u"score"_s, attempt.score}});
     }
     return points;
+}
+
+void AnalyticProvider::setLoading(bool value) {
+    if (m_loading == value)
+        return;
+    m_loading = value;
+    emit loadingChanged();
+}
+
+void AnalyticProvider::setError(const QString& value) {
+    if (m_error == value)
+        return;
+    m_error = value;
+    emit errorChanged();
+}
+
+void AnalyticProvider::setLoaded(bool value) {
+    if (m_loaded == value)
+        return;
+    m_loaded = value;
+    emit loadedChanged();
 }
 
 void AnalyticProvider::setReadingCorrectCounts(const QList<int>& value) {

@@ -6,16 +6,20 @@
 // field at once when it completes; a run that fails leaves the store as it was. A section whose fetch yields no
 // group keeps its averages, score and part averages from the run before (0 before the first run) while its
 // counts, part sums and attempts are emptied. No run announces a change; each field notifies its own property.
+//
+// The Analytics tab opens the store (open()): a run, then, while the tab is there, a run of one section each time
+// the service confirms a saved test of it (PendingSaves::confirmed), with the other section's groups of the last
+// run. Only the latest run counts: the answer of a run that a later one replaced changes nothing.
 #pragma once
 
 #include "analytics/AttemptHistory.h"
 #include "content/FinishQuizModel.h"
 #include "core/ServerVariable.h"
 
-#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -28,7 +32,9 @@ class QJSEngine;
 
 namespace kobalin {
 
+class PendingSaves;
 class PreferenceStore;
+struct RecordSave;
 
 class AnalyticProvider : public QObject {
     Q_OBJECT
@@ -49,6 +55,11 @@ class AnalyticProvider : public QObject {
     // correct, score}].
     Q_PROPERTY(QVariantList trendPoints READ trendPoints NOTIFY attemptsChanged)
     Q_PROPERTY(int attemptCount READ attemptCount NOTIFY attemptsChanged)
+    // A run is on its way; the last run ended in an error (its reason, "" once a run completed); a run has ended
+    // since the tab was opened.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
     explicit AnalyticProvider(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
@@ -70,8 +81,13 @@ public:
     double calculateListeningScore() const;
     double calculateReadingScore() const;
 
-    // For QML. A run that resolves to true when it completed, false when it ended in an error.
-    Q_INVOKABLE QCoro::QmlTask fetchDashboard();
+    // For QML. The tab `viewer` is built: a run, shown as loading until it ends (loaded turns false first). While
+    // `viewer` lives, a confirmed save of a Reading or Listening test runs again for that section alone.
+    Q_INVOKABLE void open(QObject* viewer);
+    // A run of both sections (the failure state's retry).
+    Q_INVOKABLE void reload();
+    // Follows the confirmed saves of `pending`.
+    void followSaves(PendingSaves* pending);
     // Parts 1-7 as the result cells read them: [{correct (the part's average), total, caption}].
     Q_INVOKABLE QVariantList partResults() const;
     // Where the save dialog starts: the documents folder (or home) and a file name with today's date.
@@ -92,6 +108,9 @@ public:
     QList<AttemptEntry> attempts() const { return m_attempts; }
     QVariantList trendPoints() const;
     int attemptCount() const { return static_cast<int>(m_attempts.size()); }
+    bool loading() const { return m_loading; }
+    QString error() const { return m_error; }
+    bool loaded() const { return m_loaded; }
 
 signals:
     void readingCorrectCountsChanged();
@@ -102,9 +121,21 @@ signals:
     void listeningScoreChanged();
     void partAveragesChanged();
     void attemptsChanged();
+    void loadingChanged();
+    void errorChanged();
+    void loadedChanged();
 
 private:
     static constexpr qsizetype partCount = 7;
+    enum class Sections { both, reading, listening };
+
+    // Fetches `sections` (both when a run has not completed yet) and recomputes with the other section's groups of
+    // the last completed run. True when this run completed and was not replaced by a later one.
+    QCoro::Task<bool> run(Sections sections);
+    void testSaved(const RecordSave& save);
+    void setLoading(bool value);
+    void setError(const QString& value);
+    void setLoaded(bool value);
 
     void setReadingCorrectCounts(const QList<int>& value);
     void setListeningCorrectCounts(const QList<int>& value);
@@ -126,6 +157,14 @@ private:
     QList<QList<int>> m_partSums = QList<QList<int>>(partCount);
     QList<int> m_partAverages = QList<int>(partCount, 0);
     QList<AttemptEntry> m_attempts;
+    // The groups of the last completed run, by section.
+    std::optional<QList<FinishQuizModel>> m_readingGroups;
+    std::optional<QList<FinishQuizModel>> m_listeningGroups;
+    quint64 m_latestRun = 0; // the run whose answer is taken; earlier ones are dropped
+    bool m_loading = false;
+    QString m_error;
+    bool m_loaded = false;
+    QPointer<QObject> m_viewer;
 };
 
 } // namespace kobalin

@@ -7,12 +7,18 @@ import Kobalin
 
 // The score analytics, fetched afresh each time the view is built: a 60 × 60 ring while the records load, then
 // the card of scores and averages, the way to the part results, the score trend and the export of the history;
-// or "No Record Data" when the records cannot be summed up.
-AwaitView {
+// or "No Record Data" with "ลองอีกครั้ง" when the records cannot be summed up. While the view is shown, the store
+// brings in each test the service confirms saved: the figures change in place.
+Item {
     id: view
 
     objectName: "scoreAnalytics"
-    start: () => AnalyticProvider.fetchDashboard()
+    // The figures of a completed run are shown; a run still on its way after a failure shows the ring again.
+    readonly property bool busy: AnalyticProvider.loading && (!AnalyticProvider.loaded || AnalyticProvider.error !== "")
+    readonly property bool ready: AnalyticProvider.loaded && !busy
+    readonly property bool failed: ready && AnalyticProvider.error !== ""
+
+    Component.onCompleted: AnalyticProvider.open(view)
 
     // One figure of the card: the value above its label.
     component Figure: ColumnLayout {
@@ -47,22 +53,42 @@ AwaitView {
         }
     }
 
-    Text {
-        objectName: "noRecordData"
+    BusyIndicator {
         anchors.centerIn: parent
-        visible: view.result === false
-        text: "No Record Data"
-        font: Theme.bodyLarge
-        color: Theme.bodyLargeColor
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        width: 60
+        height: 60
+        running: view.busy
+        visible: running
+        Accessible.name: "Loading"
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        visible: view.failed
+        spacing: 16
+
+        Text {
+            objectName: "noRecordData"
+            Layout.alignment: Qt.AlignHCenter
+            text: "No Record Data"
+            font: Theme.bodyLarge
+            color: Theme.bodyLargeColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        PillButton {
+            objectName: "analyticsRetryButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: "ลองอีกครั้ง"
+            onClicked: AnalyticProvider.reload()
+        }
     }
 
     Flickable {
         id: scroller
 
         anchors.fill: parent
-        visible: view.result === true
+        visible: view.ready && !view.failed
         contentHeight: column.implicitHeight + 32
         clip: true
         ScrollBar.vertical: ScrollBar {}

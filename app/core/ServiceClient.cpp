@@ -181,8 +181,10 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     co_return response;
 }
 
-QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields, RequestHeaders headers) {
-    const ServiceResponse response = co_await post(std::move(url), std::move(fields), {}, std::move(headers));
+QCoro::Task<QString> ServiceClient::postForResult(QUrl url, OrderedJson fields, RequestHeaders headers,
+                                                  RequestOwner owner) {
+    const ServiceResponse response =
+        co_await post(std::move(url), std::move(fields), std::move(owner), std::move(headers));
     if (response.accepted())
         co_return QStringLiteral("success");
     logLine(QLatin1String(logprefix::mainService) + response.failure);

@@ -81,8 +81,9 @@ public:
     static QString stalledFailure();
 
     // Save or delete on the main service: "success" for any 2xx status whose reply arrived whole (the body is not
-    // read), or "fail" with the line "error " + failure.
-    static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields, RequestHeaders headers = {});
+    // read), or "fail" with the line "error " + failure. The request ends when `owner` goes.
+    static QCoro::Task<QString> postForResult(QUrl url, OrderedJson fields, RequestHeaders headers = {},
+                                              RequestOwner owner = {});
     // A list on the main service: the records, or an empty list with the line "error " + failure.
     static QCoro::Task<QJsonArray> postForRecordList(QUrl url, OrderedJson fields);
 

@@ -12,4 +12,5 @@ set(APP_CORE_SOURCES
   core/WebApiRequest.h core/WebApiRequest.cpp
   core/LinkOpener.h core/LinkOpener.cpp
   core/MediaLinks.h core/MediaLinks.cpp
+  core/LoadedList.h core/LoadedList.cpp
 )

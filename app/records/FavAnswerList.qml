@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Kobalin
 
-// The saved answers of one part, under the part's name: fetched again whenever the saved-answer store announces a
-// change (an answer was removed from a review).
+// The saved answers of one part, under the part's name. The saved-answer store keeps the list: it fetches it when
+// the screen opens and again when an answer is removed from a review.
 Page {
     id: page
 
@@ -12,16 +12,7 @@ Page {
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar { title: page.part }
 
-    Connections {
-        target: FavAnswerProvider
-        function onChanged() {
-            groups.run();
-        }
-    }
-
     FavAnswerListDetail {
-        id: groups
-
         anchors.fill: parent
         focus: true
         part: page.part

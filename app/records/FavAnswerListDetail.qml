@@ -3,13 +3,15 @@ import QtQuick
 import Kobalin
 
 // The groups of saved answers of a part (one per test or quiz they were saved from), each under its first
-// display title. A spinner while they load; a group opens its saved questions.
-AwaitView {
+// display title: the saved-answer store's list, fetched when this view is built. A spinner while they load,
+// "โหลดคำตอบที่บันทึกไว้ไม่สำเร็จ" with "ลองอีกครั้ง" when they could not be fetched; a group opens its saved
+// questions.
+FocusScope {
     id: view
 
     required property string part
 
-    start: () => FavAnswerProvider.fetchGroups(view.part)
+    Component.onCompleted: FavAnswerProvider.openGroups(view.part)
 
     Component {
         id: answers
@@ -17,14 +19,13 @@ AwaitView {
         AnswerListDetail {}
     }
 
-    Text {
-        anchors.centerIn: parent
-        visible: view.ready && groupList.count === 0
-        text: "ยังไม่มีคำตอบที่บันทึกไว้"
-        font: Theme.bodyLarge
-        color: "#757575"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+    ListState {
+        id: listState
+
+        anchors.fill: parent
+        list: FavAnswerProvider.groupList
+        emptyText: "ยังไม่มีคำตอบที่บันทึกไว้"
+        failureText: "โหลดคำตอบที่บันทึกไว้ไม่สำเร็จ"
     }
 
     ListView {
@@ -32,7 +33,8 @@ AwaitView {
 
         anchors.fill: parent
         focus: true
-        model: view.ready ? view.result : []
+        visible: listState.showsRows
+        model: FavAnswerProvider.groupList
         clip: true
         spacing: 12
         topMargin: 16

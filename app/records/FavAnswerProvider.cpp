@@ -9,6 +9,7 @@
 #include "session/SessionHeader.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,21 @@ using namespace Qt::StringLiterals;
 namespace kobalin {
 
 FavAnswerProvider::FavAnswerProvider(PreferenceStore* preferences, ServerVariable server, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_server(std::move(server)) {}
+    : QObject(parent), m_preferences(preferences), m_server(std::move(server)), m_groupList(new LoadedList(this)) {
+    m_groupList->setFetch([this] { return fetchGroupRows(); });
+}
+
+QCoro::Task<LoadedList::Fetched> FavAnswerProvider::fetchGroupRows() {
+    const QPointer<FavAnswerProvider> alive(this);
+    QString failure;
+    const std::optional<QList<FavAnswerModel>> groups = co_await fetchGroupsOf(m_groupsPart, &failure);
+    if (!alive)
+        co_return {};
+    if (!groups)
+        co_return {std::nullopt, failure};
+    setFavAnswers(*groups);
+    co_return {favAnswerItems(), QString()};
+}
 
 FavAnswerProvider* FavAnswerProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -24,17 +39,27 @@ FavAnswerProvider* FavAnswerProvider::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 QCoro::Task<QList<FavAnswerModel>> FavAnswerProvider::getAllFavAnswers(QString part) {
+    const QPointer<FavAnswerProvider> alive(this);
+    QString failure;
+    const std::optional<QList<FavAnswerModel>> groups = co_await fetchGroupsOf(part, &failure);
+    if (!groups || !alive)
+        co_return {};
+    setFavAnswers(*groups);
+    co_return *groups;
+}
+
+QCoro::Task<std::optional<QList<FavAnswerModel>>> FavAnswerProvider::fetchGroupsOf(QString part, QString* failure) {
     const QString userId = co_await savedanswers::userIdText(m_preferences);
     const ServiceResponse response = co_await ServiceClient::post(
         m_server.endpoint(savedanswers::path("get-all")), OrderedJson().add(u"id"_s, userId).add(u"part"_s, part), {},
         co_await sessionHeaders(m_preferences));
-    QString failure = response.failure;
+    *failure = response.failure;
     std::optional<QJsonArray> list;
     if (response.ok)
-        list = response.list(&failure);
+        list = response.list(failure);
     if (!list) {
-        savedanswers::logFailure(failure);
-        co_return {};
+        savedanswers::logFailure(*failure);
+        co_return std::nullopt;
     }
     QList<FavAnswerModel> groups;
     for (qsizetype i = 0; i < list->size(); ++i) {
@@ -47,20 +72,23 @@ QCoro::Task<QList<FavAnswerModel>> FavAnswerProvider::getAllFavAnswers(QString p
         else
             savedanswers::logFailure(cause);
     }
-    setFavAnswers(groups);
     co_return groups;
 }
 
 QCoro::Task<> FavAnswerProvider::refreshData(QString part) {
-    co_await getAllFavAnswers(part);
-    notifyListeners();
+    const QPointer<FavAnswerProvider> alive(this);
+    if (part == m_groupsPart)
+        co_await m_groupList->load();
+    else
+        co_await getAllFavAnswers(part);
+    if (alive)
+        notifyListeners();
 }
 
-QCoro::QmlTask FavAnswerProvider::fetchGroups(const QString& part) {
-    return [](FavAnswerProvider* self, QString groupsPart) -> QCoro::Task<QVariantList> {
-        self->setFavAnswers(co_await self->getAllFavAnswers(groupsPart));
-        co_return self->favAnswerItems();
-    }(this, part);
+void FavAnswerProvider::openGroups(const QString& part) {
+    m_groupsPart = part;
+    m_groupList->clear();
+    m_groupList->reload();
 }
 
 bool FavAnswerProvider::openGroup(int position) {

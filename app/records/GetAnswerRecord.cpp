@@ -131,12 +131,12 @@ QCoro::Task<std::optional<QList<AnswerRecordModel>>> GetAnswerRecord::getAnswerF
     co_return records;
 }
 
-QCoro::Task<QString> GetAnswerRecord::deleteAnswerInCloud(QString part, QString timestamp) {
+QCoro::Task<QString> GetAnswerRecord::deleteAnswerInCloud(QString part, QString timestamp, RequestOwner owner) {
     OrderedJson fields = co_await testAndUser();
     co_return co_await ServiceClient::postForResult(
         m_server.endpoint(recordsPath + QStringLiteral("delete")),
         fields.add(QStringLiteral("part"), part).add(QStringLiteral("timestamp"), timestamp),
-        co_await sessionHeaders(m_preferences));
+        co_await sessionHeaders(m_preferences), std::move(owner));
 }
 
 QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QString part, RequestOwner owner) {

@@ -40,7 +40,8 @@ public:
     // The records of the "testId" test in `part`, or nothing when the request or any one record fails.
     QCoro::Task<std::optional<QList<AnswerRecordModel>>> getAnswerFromCloud(QString part);
     // Deletes the record stamped `timestamp`. Body: testid, id, part, timestamp.
-    QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp);
+    // The request ends when `owner` goes.
+    QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp, RequestOwner owner = {});
     // The records of every test or quiz of `part` (sent with every space removed, "Part 1" → "Part1"),
     // decrypted one entry at a time: an entry that does not decrypt or read is skipped. The request ends when
     // `owner` goes.

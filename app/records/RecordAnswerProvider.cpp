@@ -5,9 +5,12 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "records/PendingSaves.h"
+#include "session/PreferenceKeys.h"
 
 #include <QJSValueIterator>
 #include <QQmlEngine>
+
+#include <utility>
 
 namespace kobalin {
 
@@ -41,11 +44,79 @@ OrderedJson orderedFromJs(const QJSValue& object) {
 } // namespace
 
 RecordAnswerProvider::RecordAnswerProvider(PreferenceStore* preferences, ServerVariable server, QObject* parent)
-    : QObject(parent), m_requests(preferences, std::move(server)) {}
+    : QObject(parent), m_preferences(preferences), m_requests(preferences, std::move(server)),
+      m_recordList(new LoadedList(this)) {
+    m_recordList->setFetch([this] { return fetchRecordRows(); });
+}
 
 RecordAnswerProvider* RecordAnswerProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
-    return new RecordAnswerProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+    auto* store = new RecordAnswerProvider(registry ? registry->find<PreferenceStore>() : nullptr);
+    const int pendingType = qmlTypeId("Kobalin", 1, 0, "PendingSaves");
+    if (pendingType >= 0)
+        store->followSaves(engine->singletonInstance<PendingSaves*>(pendingType));
+    return store;
+}
+
+void RecordAnswerProvider::followSaves(PendingSaves* pending) {
+    if (m_pending)
+        disconnect(m_pending, nullptr, this, nullptr);
+    m_pending = pending;
+    if (pending)
+        connect(pending, &PendingSaves::confirmed, this, &RecordAnswerProvider::recordSaved);
+}
+
+void RecordAnswerProvider::openRecords(const QString& part, QObject* viewer) {
+    m_recordsPart = part;
+    m_sendKeptSaves = true;
+    m_recordList->clear();
+    m_recordList->watch(viewer);
+    m_recordList->reload();
+}
+
+void RecordAnswerProvider::recordSaved(const RecordSave& save) {
+    // A fetch still sending the kept saves lists the records after that, this save's included.
+    if (!m_recordList->watched() || m_fetchesSendingKept > 0)
+        return;
+    if (save.endpoint != QLatin1String("save") || save.value(QStringLiteral("part")).toString() != m_recordsPart ||
+        save.value(QStringLiteral("testid")).toString() != m_recordsTestId)
+        return;
+    m_sendKeptSaves = false;
+    m_recordList->reload();
+}
+
+QCoro::Task<LoadedList::Fetched> RecordAnswerProvider::fetchRecordRows() {
+    const QPointer<RecordAnswerProvider> alive(this);
+    const QString part = m_recordsPart;
+    const bool sendKept = std::exchange(m_sendKeptSaves, true);
+    QVariantList shown;
+    if (sendKept && m_pending) {
+        ++m_fetchesSendingKept;
+        co_await m_pending->retry();
+        if (!alive)
+            co_return {};
+        --m_fetchesSendingKept;
+    }
+    if (m_pending) {
+        shown = co_await m_pending->pendingRecords(part);
+        if (!alive)
+            co_return {};
+    }
+    std::optional<QString> testId;
+    if (m_preferences) {
+        testId = co_await m_preferences->read(QString::fromLatin1(prefkey::testId));
+        if (!alive)
+            co_return {};
+    }
+    m_recordsTestId = testId.value_or(QString());
+    const std::optional<QList<AnswerRecordModel>> records = co_await m_requests.getAnswerFromCloud(part);
+    if (!alive)
+        co_return {};
+    if (!records)
+        co_return {std::nullopt, QStringLiteral("the records of the test could not be fetched")};
+    setAnswerRecords(*records);
+    shown += answerRecordsForQml(*records);
+    co_return {shown, QString()};
 }
 
 QCoro::Task<QList<AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part) {
@@ -67,22 +138,21 @@ QCoro::QmlTask RecordAnswerProvider::fetchAnswers(const QString& part) {
     }(this, part);
 }
 
-QCoro::QmlTask RecordAnswerProvider::fetchRecords(const QString& part, PendingSaves* pending) {
-    return [](RecordAnswerProvider* self, QString testPart, QPointer<PendingSaves> kept) -> QCoro::Task<QVariantList> {
-        QVariantList shown;
-        if (kept) {
-            co_await kept->retry();
-            if (kept)
-                shown = co_await kept->pendingRecords(testPart);
-        }
-        const QList<AnswerRecordModel> records = co_await self->getAnswerFromCloud(testPart);
-        shown += answerRecordsForQml(records);
-        co_return shown;
-    }(this, part, pending);
-}
-
 QCoro::QmlTask RecordAnswerProvider::deleteAnswer(const QString& part, const QString& timestamp) {
     return m_requests.deleteAnswerInCloud(part, timestamp);
+}
+
+QCoro::QmlTask RecordAnswerProvider::deleteRecord(const QString& part, const QString& timestamp, QObject* owner) {
+    return [](RecordAnswerProvider* self, QString recordPart, QString stamp,
+              RequestOwner waiting) -> QCoro::Task<QString> {
+        const QPointer<RecordAnswerProvider> alive(self);
+        const QString result = co_await self->m_requests.deleteAnswerInCloud(recordPart, stamp, waiting);
+        if (!alive || waiting.gone())
+            co_return result;
+        self->m_sendKeptSaves = false;
+        co_await self->m_recordList->load();
+        co_return result;
+    }(this, part, timestamp, RequestOwner(owner));
 }
 
 QCoro::QmlTask RecordAnswerProvider::fetchQuizAnswers(const QString& part) {

@@ -1,6 +1,10 @@
 // The application-wide store of the learner's attempt records on the main service: it keeps the lists the
 // records screen and the quiz-from-test screens show, and gives QML the record endpoints (GetAnswerRecord).
 //
+// The records screen binds `recordList`: the attempts of one test, those still waiting among the kept saves first.
+// The store fetches it when the screen opens it and, while that screen is there, again once the service confirms a
+// save of that test (PendingSaves::confirmed): the screen never fetches by itself.
+//
 // No operation announces a change (changed()); callers that need screens to rebuild call notifyListeners().
 // Setting a list still notifies its own property.
 #pragma once
@@ -8,6 +12,7 @@
 #include "content/AnswerRecordModel.h"
 #include "content/FinishQuizModel.h"
 #include "content/QuizTopSectionDataAndQuestionDetailsModel.h"
+#include "core/LoadedList.h"
 #include "core/ServerVariable.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
@@ -18,6 +23,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -46,11 +52,15 @@ class RecordAnswerProvider : public QObject {
     Q_PROPERTY(QVariantList answerRecordItems READ answerRecordItems NOTIFY answerRecordsChanged)
     Q_PROPERTY(QVariantList quizFromTestRecordItems READ quizFromTestRecordItems NOTIFY quizFromTestRecordsChanged)
     Q_PROPERTY(QVariantList quizFromTestSectionItems READ quizFromTestSectionItems NOTIFY quizFromTestSectionsChanged)
+    // The records screen's list (see openRecords): rows as the screen shows them, kept saves marked "pending".
+    Q_PROPERTY(kobalin::LoadedList* recordList READ recordList CONSTANT)
 
 public:
     explicit RecordAnswerProvider(PreferenceStore* preferences, ServerVariable server = ServerVariable::fromSettings(),
                                   QObject* parent = nullptr);
     static RecordAnswerProvider* create(QQmlEngine* engine, QJSEngine*);
+    // Where the records are asked for (the build's main service unless a test points it at its own).
+    void setServer(ServerVariable server) { m_requests = GetAnswerRecord(m_preferences, std::move(server)); }
 
     // The records of the "testId" test in `part`; on success they also replace answerRecords. One malformed
     // record fails the whole response: the empty list, answerRecords left as it was.
@@ -61,11 +71,19 @@ public:
     Q_INVOKABLE QCoro::QmlTask saveAnswer(const QJsonArray& answers, const QString& part, const QJsonArray& scores,
                                           const QJSValue& timeUse);
     Q_INVOKABLE QCoro::QmlTask fetchAnswers(const QString& part);
-    // The records screen: first the signed-in user's kept saves are sent again, then the records of `part` are
-    // fetched (getAnswerFromCloud). Resolves to the list shown: the attempts of the test still kept (marked
-    // "pending", newest first), then the server's records in its order.
-    Q_INVOKABLE QCoro::QmlTask fetchRecords(const QString& part, kobalin::PendingSaves* pending);
+    // The records screen `viewer` shows the records of the "testId" test in `part`: recordList is emptied and
+    // fetched. A fetch first sends the signed-in user's kept saves again, then lists the attempts of the test still
+    // kept (marked "pending", newest first), then the server's records in its order (getAnswerFromCloud). While
+    // `viewer` lives, a confirmed save of that test in `part` fetches the list again (without sending the kept
+    // saves: the save just confirmed was one of them, or a fresh one).
+    Q_INVOKABLE void openRecords(const QString& part, QObject* viewer);
+    // Follows the confirmed saves of `pending` (its kept saves are also sent again and listed by recordList).
+    void followSaves(PendingSaves* pending);
     Q_INVOKABLE QCoro::QmlTask deleteAnswer(const QString& part, const QString& timestamp);
+    // The records screen's delete: deletes the record stamped `timestamp`, then fetches recordList again; resolves
+    // to the delete's "success" or "fail". The delete belongs to `owner`: once it has gone (the learner left the
+    // wait) the request is aborted and nothing is fetched.
+    Q_INVOKABLE QCoro::QmlTask deleteRecord(const QString& part, const QString& timestamp, QObject* owner);
     Q_INVOKABLE QCoro::QmlTask fetchQuizAnswers(const QString& part);
     Q_INVOKABLE QCoro::QmlTask deleteQuizAnswer(const QString& part, const QString& quizId);
     Q_INVOKABLE QCoro::QmlTask saveQuizFromTest(const QJsonArray& answers, const QString& quizTitle,
@@ -83,6 +101,7 @@ public:
     QList<QuizTopSectionDataAndQuestionDetailsModel> quizFromTestSections() const { return m_quizFromTestSections; }
     void setQuizFromTestSections(const QList<QuizTopSectionDataAndQuestionDetailsModel>& value);
 
+    LoadedList* recordList() const { return m_recordList; }
     QVariantList answerRecordItems() const;
     QVariantList quizFromTestRecordItems() const;
     QVariantList quizFromTestSectionItems() const;
@@ -95,7 +114,19 @@ signals:
     void quizFromTestSectionsChanged();
 
 private:
+    // recordList's fetch.
+    QCoro::Task<LoadedList::Fetched> fetchRecordRows();
+    // A save the service confirmed: recordList is fetched again when a screen shows the records it belongs to.
+    void recordSaved(const RecordSave& save);
+
+    PreferenceStore* m_preferences;
     GetAnswerRecord m_requests;
+    QPointer<PendingSaves> m_pending;
+    LoadedList* m_recordList;
+    QString m_recordsPart;        // the part recordList shows
+    QString m_recordsTestId;      // and the test, as its last fetch read "testId"
+    bool m_sendKeptSaves = true;  // the next fetch of recordList sends the kept saves again first
+    int m_fetchesSendingKept = 0; // fetches of recordList still sending the kept saves: their list comes after
     QList<AnswerRecordModel> m_answerRecords;
     QList<FinishQuizModel> m_quizFromTestRecords;
     QList<QuizTopSectionDataAndQuestionDetailsModel> m_quizFromTestSections;

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Kobalin
 
 // The records screen of one test ("บันทึกคำตอบ"): a spinner while the kept saves are sent again and the records
-// are fetched, then the list ("ยังไม่มีบันทึกคำตอบ" when the test has none). It fetches again whenever the record store announces a change or a kept save
-// goes or comes.
+// are fetched, then the list ("ยังไม่มีบันทึกคำตอบ" when the test has none), or "โหลดบันทึกคำตอบไม่สำเร็จ" with
+// "ลองอีกครั้ง". The record store keeps the list: it fetches it when the screen opens and, while the screen is
+// here, again once the service confirms a save of this test.
 Page {
     id: page
 
@@ -13,42 +14,24 @@ Page {
 
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar { title: "บันทึกคำตอบ" }
+    Component.onCompleted: RecordAnswerProvider.openRecords(page.test.rcOrLCID, page)
 
-    Connections {
-        target: RecordAnswerProvider
-        function onChanged() {
-            body.run();
-        }
-    }
-    Connections {
-        target: PendingSaves
-        function onChanged() {
-            body.run();
-        }
-    }
+    TestRecordCollectionView {
+        id: recordList
 
-    AwaitView {
-        id: body
+        objectName: "recordList"
+        anchors.fill: parent
+        focus: true
+        visible: listState.showsRows
+        test: page.test
+        model: RecordAnswerProvider.recordList
+    }
+    ListState {
+        id: listState
 
         anchors.fill: parent
-        start: () => RecordAnswerProvider.fetchRecords(page.test.rcOrLCID, PendingSaves)
-
-        TestRecordCollectionView {
-            id: recordList
-
-            anchors.fill: parent
-            focus: true
-            test: page.test
-            records: body.ready ? body.result : []
-        }
-        Text {
-            anchors.centerIn: parent
-            visible: recordList.count === 0
-            text: "ยังไม่มีบันทึกคำตอบ"
-            font: Theme.bodyLarge
-            color: "#757575"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        list: RecordAnswerProvider.recordList
+        emptyText: "ยังไม่มีบันทึกคำตอบ"
+        failureText: "โหลดบันทึกคำตอบไม่สำเร็จ"
     }
 }

@@ -4,15 +4,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kobalin
 
-// The records of a test, one card each: the section score, the number correct, in Reading the line against the
-// clock, and the moment of saving (or "ยังไม่ได้บันทึก" for an attempt still waiting to be saved). A card, or ↑/↓
-// and Enter, opens the record's options: its answers on the question pages, its per-part scores, and deleting it
-// (only a saved record with a usable moment can be deleted).
+// The records of a test (`model`: the record store's list, or any list of records), one card each: the section
+// score, the number correct, in Reading the line against the clock, and the moment of saving (or "ยังไม่ได้บันทึก"
+// for an attempt still waiting to be saved). A card, or ↑/↓ and Enter, opens the record's options: its answers on
+// the question pages, its per-part scores, and deleting it (only a saved record with a usable moment can be
+// deleted). The delete confirmation stays while its request runs; Escape or "ยกเลิก" leaves it and cancels the
+// request.
 ListView {
     id: list
 
     required property var test
-    property var records: []
     // The record whose options are open.
     property var chosen: null
 
@@ -32,24 +33,38 @@ ListView {
     }
     // Deletes the chosen record, fetches the list again and leaves the screen, whatever the deletion answered.
     function deleteChosen() {
-        const part = list.test.rcOrLCID;
+        const wait = { left: false, owner: waitOwner.createObject(list) };
         const lifetime = list.lifetime;
-        deleting = true;
-        RecordAnswerProvider.deleteAnswer(part, String(chosen.timestamp)).then(() => {
-            RecordAnswerProvider.fetchAnswers(part).then(() => {
-                if (!lifetime.alive)
-                    return;
-                deleting = false;
-                confirmDialog.close();
-                Navigation.back();
-            });
+        list.deleteWait = wait;
+        cancelDeleteButton.forceActiveFocus(Qt.TabFocusReason);
+        RecordAnswerProvider.deleteRecord(list.test.rcOrLCID, String(chosen.timestamp), wait.owner).then(() => {
+            if (!lifetime.alive || wait.left)
+                return;
+            list.endDelete(wait);
+            confirmDialog.close();
+            Navigation.back();
         });
     }
-    property bool deleting: false
+    // Leaves the delete under way: its request belongs to the wait's owner, which goes, so the request is aborted
+    // and nothing follows from its answer.
+    function cancelDelete() {
+        const wait = list.deleteWait;
+        if (wait)
+            list.endDelete(wait);
+        confirmDialog.close();
+    }
+    function endDelete(wait) {
+        wait.left = true;
+        wait.owner.destroy();
+        if (list.deleteWait === wait)
+            list.deleteWait = null;
+    }
+    // The delete under way: { owner, left }, `left` true once it is over or the learner left it.
+    property var deleteWait: null
+    readonly property bool deleting: deleteWait !== null
     readonly property var lifetime: ({ alive: true })
     Component.onDestruction: lifetime.alive = false
 
-    model: records
     clip: true
     spacing: 12
     topMargin: 16
@@ -69,6 +84,11 @@ ListView {
         id: partScores
 
         ScoreEachPart {}
+    }
+    Component {
+        id: waitOwner
+
+        QtObject {}
     }
 
     delegate: PressableButton {
@@ -196,8 +216,25 @@ ListView {
         anchors.centerIn: parent
         width: 380
         modal: true
-        closePolicy: list.deleting ? Popup.NoAutoClose : Popup.CloseOnEscape
+        // Escape also leaves a delete under way (onClosed); a click outside never closes it.
+        closePolicy: Popup.CloseOnEscape
+        focus: true
         title: "ยืนยันการลบบันทึก"
+        onClosed: {
+            if (list.deleting)
+                list.cancelDelete();
+        }
+
+        contentItem: Item {
+            implicitHeight: list.deleting ? 48 : 0
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: list.deleting
+                visible: running
+                Accessible.name: "Loading"
+            }
+        }
 
         footer: DialogButtonBox {
             alignment: Qt.AlignRight
@@ -209,9 +246,11 @@ ListView {
                 onClicked: list.deleteChosen()
             }
             DialogAction {
+                id: cancelDeleteButton
+
+                objectName: "cancelDeleteAction"
                 text: "ยกเลิก"
-                enabled: !list.deleting
-                onClicked: confirmDialog.close()
+                onClicked: list.cancelDelete()
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "vocab/WebVocabRecords.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QVariantMap>
@@ -34,7 +35,14 @@ QString outcomeName(SaveOrDeleteOutcome::Kind kind) {
 
 VocabMeaningProvider::VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl, QObject* parent)
     : QObject(parent), m_preferences(preferences),
-      m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)) {}
+      m_webApiBaseUrl(webApiBaseUrl.isNull() ? defaultWebApiBaseUrl() : std::move(webApiBaseUrl)),
+      m_savedWordList(new LoadedList(this)) {
+    m_savedWordList->setFetch([this] { return fetchSavedWordRows(); });
+    connect(this, &VocabMeaningProvider::changed, this, [this] {
+        if (m_savedWordList->watched())
+            m_savedWordList->reload();
+    });
+}
 
 VocabMeaningProvider* VocabMeaningProvider::create(QQmlEngine* engine, QJSEngine*) {
     const PluginRegistry* registry = PluginRegistry::of(engine);
@@ -60,18 +68,22 @@ QCoro::Task<QList<VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString w
 }
 
 QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
+    co_await refillSavedWords();
+    // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
+    co_return QList<VocabList>(m_savedWords);
+}
+
+QCoro::Task<QString> VocabMeaningProvider::refillSavedWords() {
     const QJsonValue id = co_await preference(prefkey::userId);
     const WebRecords answer = co_await WebApiRequest::post(m_webApiBaseUrl, u"/api/app/saveword/get-saveword"_s,
                                                            OrderedJson().add(u"id"_s, id.toString(u"null"_s)),
                                                            co_await sessionHeaders(m_preferences));
-    // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return, which would empty the member.
-    const QList<VocabList> kept = m_savedWords;
     if (!answer.ok())
-        co_return kept;
+        co_return answer.failure;
     // The list is emptied once the answer has its outer shape, then refilled entry by entry.
     m_savedWords.clear();
+    QString failure;
     for (qsizetype i = 0; i < answer.records.size(); ++i) {
-        QString failure;
         std::optional<VocabList> saved =
             WebVocabRecords::readOne<VocabList>(answer.records, i, &failure, &VocabList::fromSavedWordJson);
         if (!saved) {
@@ -81,7 +93,23 @@ QCoro::Task<QList<VocabList>> VocabMeaningProvider::getSaveWord() {
         m_savedWords.append(*std::move(saved));
     }
     emit savedWordsChanged();
-    co_return QList<VocabList>(m_savedWords);
+    co_return failure;
+}
+
+QCoro::Task<LoadedList::Fetched> VocabMeaningProvider::fetchSavedWordRows() {
+    const QPointer<VocabMeaningProvider> alive(this);
+    const QString failure = co_await refillSavedWords();
+    if (!alive)
+        co_return {};
+    if (!failure.isEmpty())
+        co_return {std::nullopt, failure};
+    co_return {QVariant(savedWordTexts()).toList(), QString()};
+}
+
+void VocabMeaningProvider::openSavedWords(QObject* viewer) {
+    m_savedWordList->clear();
+    m_savedWordList->watch(viewer);
+    m_savedWordList->reload();
 }
 
 QCoro::Task<VocabSaveWordResult> VocabMeaningProvider::postForStatus(QString path, OrderedJson fields,
@@ -164,12 +192,6 @@ QCoro::QmlTask VocabMeaningProvider::meaning(const QString& word) {
     return [](VocabMeaningProvider* self, QString lookedUp) -> QCoro::Task<QVariantList> {
         co_return meaningsForQml(co_await self->getMeaning(lookedUp));
     }(this, word);
-}
-
-QCoro::QmlTask VocabMeaningProvider::fetchSavedWords() {
-    return [](VocabMeaningProvider* self) -> QCoro::Task<QStringList> {
-        co_return wordsOf(co_await self->getSaveWord());
-    }(this);
 }
 
 QCoro::QmlTask VocabMeaningProvider::saveOrDeleteWord(const QString& word, bool deleting, QObject* owner) {

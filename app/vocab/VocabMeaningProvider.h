@@ -7,8 +7,12 @@
 // it is logged as "webApiError " + cause and yields an empty list (getSaveWord: savedWords as it stands, emptied
 // and partly refilled when an entry did not read), or a save/delete result carrying the failure's text.
 // Only notifyListeners() announces a change (changed()); the delete button calls it after a successful delete.
+//
+// The saved words' screen binds `savedWordList`, which the store fetches when the screen opens it and, while that
+// screen is there, again when the store announces a change: the screen never fetches by itself.
 #pragma once
 
+#include "core/LoadedList.h"
 #include "core/OrderedJson.h"
 #include "core/ServiceClient.h"
 #include "vocab/VocabList.h"
@@ -47,6 +51,8 @@ class VocabMeaningProvider : public QObject {
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     // The saved words as last fetched, in server order.
     Q_PROPERTY(QStringList savedWords READ savedWordTexts NOTIFY savedWordsChanged)
+    // The saved words' screen's list (see openSavedWords): the words, in server order.
+    Q_PROPERTY(kobalin::LoadedList* savedWordList READ savedWordList CONSTANT)
 
 public:
     explicit VocabMeaningProvider(PreferenceStore* preferences, QString webApiBaseUrl = QString(),
@@ -79,11 +85,13 @@ public:
     QCoro::Task<QString> savedWordsPageLink();
     Q_INVOKABLE static QString vocabChatUrl();
 
-    // QML faces. meaning: [{entry, ipa, pos, pronunciation, synonym, translation, example}]; fetchSavedWords:
-    // the words; saveOrDeleteWord: {"outcome": "notSignedIn" | "success" | "failure", "status": text}, with
-    // saveOrDeleteSending() emitted before the request goes out, which belongs to `owner`; the others their value.
+    // QML faces. meaning: [{entry, ipa, pos, pronunciation, synonym, translation, example}]; saveOrDeleteWord:
+    // {"outcome": "notSignedIn" | "success" | "failure", "status": text}, with saveOrDeleteSending() emitted before the
+    // request goes out, which belongs to `owner`; the others their value.
     Q_INVOKABLE QCoro::QmlTask meaning(const QString& word);
-    Q_INVOKABLE QCoro::QmlTask fetchSavedWords();
+    // The saved words' screen `viewer` opens: savedWordList is emptied and fetched (getSaveWord), and fetched again
+    // on every announced change while `viewer` lives. A failed fetch shows as the list's error.
+    Q_INVOKABLE void openSavedWords(QObject* viewer);
     Q_INVOKABLE QCoro::QmlTask saveOrDeleteWord(const QString& word, bool deleting, QObject* owner = nullptr);
     Q_INVOKABLE QCoro::QmlTask fetchSavedWordsPageLink();
 
@@ -95,6 +103,7 @@ public:
     bool isBusy() const { return m_isBusy; }
     QList<VocabList> savedWords() const { return m_savedWords; }
     QStringList savedWordTexts() const { return wordsOf(m_savedWords); }
+    LoadedList* savedWordList() const { return m_savedWordList; }
 
 signals:
     void changed(); // the store announces a change
@@ -106,6 +115,10 @@ signals:
 
 private:
     QCoro::Task<QJsonValue> preference(const char* key);
+    // getSaveWord's request and refill: the failure, or "" when savedWords was refilled whole.
+    QCoro::Task<QString> refillSavedWords();
+    // savedWordList's fetch.
+    QCoro::Task<LoadedList::Fetched> fetchSavedWordRows();
     QCoro::Task<VocabSaveWordResult> postForStatus(QString path, OrderedJson fields, RequestOwner owner);
     void setBusy(bool busy);
 
@@ -113,6 +126,7 @@ private:
     QString m_webApiBaseUrl;
     bool m_isBusy = false;
     QList<VocabList> m_savedWords;
+    LoadedList* m_savedWordList;
 };
 
 } // namespace kobalin

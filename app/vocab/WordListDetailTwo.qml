@@ -9,6 +9,7 @@ FocusScope {
 
     // {"image", "name", "title"} of the list the words belong to
     property var vocabTitle: ({ image: "", name: "", title: "" })
+    // The words: a list of texts, or a store's LoadedList of them.
     property var words: []
     // Room kept free at the bottom for a bar laid over the list.
     property real bottomSpace: 0
@@ -37,7 +38,11 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.topMargin: 4
-        model: VocabWords.filterWords(detail.words, filter.text)
+        // Unfiltered, the list shows `words` itself, so that a store's list keeps its rows as it reloads.
+        model: filter.text.trim() === "" ? detail.words
+                                         : VocabWords.filterWords(detail.words.rows !== undefined ? detail.words.rows
+                                                                                                  : detail.words,
+                                                                  filter.text)
         clip: true
         spacing: 10
         topMargin: 8

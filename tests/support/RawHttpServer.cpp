@@ -1,5 +1,7 @@
 #include "RawHttpServer.h"
 
+#include <algorithm>
+
 #include <QUrl>
 
 namespace kobalin::test {
@@ -44,6 +46,12 @@ void RawHttpServer::answerLatest() {
         return;
     if (const QPointer<QTcpSocket> socket = m_pending.takeLast())
         answer(socket);
+}
+
+int RawHttpServer::withheldOpen() const {
+    return static_cast<int>(std::count_if(m_pending.begin(), m_pending.end(), [](const QPointer<QTcpSocket>& socket) {
+        return socket && socket->state() == QAbstractSocket::ConnectedState;
+    }));
 }
 
 void RawHttpServer::onReadyRead(QTcpSocket* socket) {

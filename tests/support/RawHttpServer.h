@@ -33,6 +33,8 @@ public:
     void breakOff() { m_breakOff = true; }
     // Answers only the request received last among those withheld; the others stay withheld.
     void answerLatest();
+    // How many withheld requests still have their connection open (a client that gives up closes it).
+    int withheldOpen() const;
 
     QList<RecordedRequest> requests;
 

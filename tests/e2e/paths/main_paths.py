@@ -995,6 +995,54 @@ def case_records(ui):
         ui.absent("Question 1", role="push button")
 
 
+def case_records_delete_left(ui):
+    """The records screen of a finished Reading test is fetched once; the service never answers the record's
+    delete: the confirmation stays, locked, until "ยกเลิก" leaves it and cancels the request; the record stays
+    listed. Escape back Home."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("submit the test at once"):
+        ui.find("Question 1")
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
+        ("Questions", "list"),
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("ดูบันทึกคำตอบ", "push button"),
+    ])
+    record = re.compile(r"\d+ คะแนน , จำนวนข้อถูก 0, ไม่ได้กดจับเวลา, \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}")
+    with ui.step("the records screen lists the attempt, fetched once"):
+        asked = ui.session.requests_to("answer-and-score/get ")
+        ui.press("ดูบันทึกคำตอบ")
+        ui.wait_for_screen("บันทึกคำตอบ")
+        ui.find(record)
+        time.sleep(1)  # a second fetch would be answered by now
+        sent = ui.session.requests_to("answer-and-score/get ") - asked
+        print(f"        {sent} record list requests for opening the records screen", flush=True)
+        if sent != 1:
+            ui.fail(f"{sent} requests for the records of the test, not 1")
+    with ui.step("the delete gets no answer: the confirmation stays until ยกเลิก leaves it"):
+        ui.press(ui.find(record).get_name())
+        ui.press("ลบบันทึกคำตอบ")
+        ui.find("ยืนยันการลบบันทึก")
+        ui.press("ยืนยัน")
+        time.sleep(1)
+        ui.find("ยืนยันการลบบันทึก")
+        ui.check_controls()
+        ui.press("ยกเลิก")
+        ui.wait_gone("ยืนยันการลบบันทึก")
+        ui.until(lambda: ui.session.app_log_has("error cancelled: the screen that asked has closed"),
+                 "the delete went on after the confirmation was left")
+        ui.find(record)
+    back_home_with_escape(ui, ("บันทึกคำตอบ", "heading"), [
+        ("ดูบันทึกคำตอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
+
+
 def case_refused_save(ui):
     """The service refuses the attempt's save outright (422): Home offers the attempt set aside, its screen gives
     the service's reason, and it is discarded once confirmed; Home no longer offers it, and it is never sent
@@ -1125,6 +1173,7 @@ CASES = {
     "learn": (case_learn, []),
     "analytics": (case_analytics, []),
     "records": (case_records, []),
+    "records_delete_left": (case_records_delete_left, ["--fault", "answer-and-score/delete=hang"]),
     "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
     "screen_reader": (case_screen_reader, []),
 }

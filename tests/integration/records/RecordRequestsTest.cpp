@@ -1,8 +1,9 @@
 // The record endpoints and store against the reference service: attempts saved, read back with the server's timestamp
 // and deleted with it; part-quiz records through the encrypted get-all; quiz-from-test records and the sections a test
 // offers as quizzes; a save that fails while the service is faulty (refusing, cut short, answer lost, no answer
-// before Kobalin closes) kept and stored once, and only once, when it recovers; and a question
-// starred from the pages, found among the saved answers, opened and removed again.
+// before Kobalin closes) kept and stored once, and only once, when it recovers; a question starred from the pages,
+// found among the saved answers, opened and removed again; and the records screen's list fetched once per confirmed
+// save while the screen is there.
 #include "FakePlugins.h"
 #include "KobalinSettings.h"
 #include "LogCapture.h"
@@ -23,6 +24,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace kobalin;
 
@@ -75,8 +79,13 @@ private slots:
     void failedSaveIsSentOnceTheServiceRecovers();
     void savedAnswerRoundTrip_data();
     void savedAnswerRoundTrip();
+    void recordListFollowsConfirmedSaves();
+    void recordListSendsKeptSavesOnceWhenOpened();
 
 private:
+    // How many record lists ("answer-and-score/get") the service has answered.
+    int recordFetches();
+
     QTemporaryDir m_cache;
     test::ReferenceServiceProcess m_service;
     ServerVariable m_server;
@@ -345,6 +354,100 @@ void RecordRequestsTest::savedAnswerRoundTrip() {
     QVERIFY(favourites.favAnswers().isEmpty()); // refreshed: the group went with its last answer
     QVERIFY(favourites.selectedQuestionTitles().isEmpty());
     QCOMPARE(QCoro::waitFor(requests.getTestFavAnswer(part, questionTitle, testId)), QString("not saved"));
+}
+
+int RecordRequestsTest::recordFetches() {
+    const QStringList lines = m_service.requestLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.section(' ', 1, 1).endsWith("/answer-and-score/get");
+    }));
+}
+
+// The records screen's list, while the screen is there, is fetched once for each confirmed save of its test and
+// part, and not for a save of another test; once the screen has gone, not at all.
+void RecordRequestsTest::recordListFollowsConfirmedSaves() {
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-history"},
+                          {prefkey::userSession, m_service.signIn("learner-history")},
+                          {prefkey::testId, "RC-Test-01"}};
+    PendingSaves pending(&preferences, QString(), m_server);
+    RecordAnswerProvider store(&preferences, m_server);
+    store.followSaves(&pending);
+    GetAnswerRecord requests(&preferences, m_server);
+    LoadedList* list = store.recordList();
+    const auto saveOf = [&](const QString& testId) {
+        preferences.values.insert(prefkey::testId, testId);
+        const RecordSave save = QCoro::waitFor(requests.answerSave(answers(), "Reading", scores(), readingTimeUse()));
+        preferences.values.insert(prefkey::testId, "RC-Test-01");
+        return QCoro::waitFor(pending.send(save));
+    };
+    auto screen = std::make_unique<QObject>();
+
+    int fetches = recordFetches();
+    store.openRecords("Reading", screen.get());
+    QTRY_VERIFY(list->loaded());
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(recordFetches(), fetches + 1);
+
+    fetches = recordFetches();
+    QCOMPARE(saveOf("RC-Test-01"), QString("success"));
+    QTRY_COMPARE(list->count(), 1);
+    const QVariantMap row = list->get(0).toMap();
+    QVERIFY(!row.value("pending").toBool());
+    QVERIFY(QRegularExpression("^\\d{13}$").match(row.value("timestamp").toString()).hasMatch());
+    QCOMPARE(row.value("lisofanswer").toList().size(), answers().size());
+    QTest::qWait(300); // a second fetch would be answered by now
+    QCOMPARE(recordFetches(), fetches + 1);
+
+    fetches = recordFetches();
+    QCOMPARE(saveOf("RC-Test-02"), QString("success"));
+    QTest::qWait(300);
+    QCOMPARE(recordFetches(), fetches);
+    QCOMPARE(list->count(), 1);
+
+    screen.reset();
+    QCOMPARE(saveOf("RC-Test-01"), QString("success"));
+    QTest::qWait(300);
+    QCOMPARE(recordFetches(), fetches);
+    QCOMPARE(list->count(), 1);
+}
+
+// A save kept while the service was away: opening the records screen (again) sends it, and the list that follows
+// shows it saved, with one fetch (the confirmation of the save sent on opening asks for no second one).
+void RecordRequestsTest::recordListSendsKeptSavesOnceWhenOpened() {
+    QTemporaryDir data;
+    const QString kept = data.filePath(PendingSaves::fileName);
+    test::FakePreferences preferences;
+    preferences.values = {{prefkey::userId, "learner-kept-history"},
+                          {prefkey::userSession, m_service.signIn("learner-kept-history")},
+                          {prefkey::testId, "RC-Test-02"}};
+    PendingSaves pending(&preferences, kept, m_server);
+    RecordAnswerProvider store(&preferences, m_server);
+    store.followSaves(&pending);
+    LoadedList* list = store.recordList();
+    {
+        QObject earlierVisit;
+        store.openRecords("Reading", &earlierVisit);
+        QTRY_VERIFY(list->loaded());
+        QCOMPARE(list->count(), 0);
+    }
+    {
+        const ServerVariable away{"http://127.0.0.1:1"};
+        PendingSaves offline(&preferences, kept, away);
+        const RecordSave save = QCoro::waitFor(
+            GetAnswerRecord(&preferences, away).answerSave(answers(), "Reading", scores(), readingTimeUse()));
+        QCOMPARE(QCoro::waitFor(offline.send(save)), QString("fail"));
+    }
+    QObject screen;
+    const int fetches = recordFetches();
+    store.openRecords("Reading", &screen);
+    QTRY_VERIFY(list->loaded());
+    QCOMPARE(list->error(), QString());
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!list->get(0).toMap().value("pending").toBool());
+    QVERIFY(pending.savesOf("learner-kept-history").isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(recordFetches(), fetches + 1);
 }
 
 QTEST_GUILESS_MAIN(RecordRequestsTest)

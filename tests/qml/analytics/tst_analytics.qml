@@ -216,6 +216,41 @@ Item {
             compare(cursor.Accessible.name, "w0, T0, Listening 0 / 495");
         }
 
+        // A test the service confirms saved while the tab is shown counts at once, with one request for its section
+        // and the figures in place meanwhile; once the tab has gone, a confirmed save asks for nothing.
+        function test_aConfirmedSaveShowsWithOneFetch_data() {
+            return [
+                { tag: "Reading", testId: "RC-Test-01", part: "Reading", figure: "readingAccuracy", value: "45 %" },
+                { tag: "Listening", testId: "LC-Test-01", part: "Listening", figure: "listeningAccuracy", value: "30 %" }
+            ];
+        }
+        function test_aConfirmedSaveShowsWithOneFetch(data) {
+            const user = "qml-live-" + data.tag;
+            verify(records.save(user, "RC-Test-02", "Reading", 50, false));
+            verify(records.save(user, "LC-Test-02", "Listening", 40, false));
+            const view = loaded(openAnalytics(user));
+            compare(valueOf(view, "testDone"), "2");
+            const fetches = () => records.requests("/answer-and-score/get-all");
+            const before = fetches();
+            let figuresHidden = false;
+            const watchFigures = () => figuresHidden = figuresHidden || !findChild(view, "scoreCard").visible;
+            view.busyChanged.connect(watchFigures);
+            view.readyChanged.connect(watchFigures);
+
+            verify(records.saveThroughQueue(user, data.testId, data.part, data.tag === "Reading" ? 40 : 20));
+            tryCompare(findChild(view, "testDoneValue"), "text", "3", 10000);
+            compare(valueOf(view, data.figure), data.value);
+            wait(500); // a second request would be answered by now
+            compare(fetches() - before, 1);
+            compare(figuresHidden, false);
+
+            stack.clear();
+            wait(100); // the page has gone
+            verify(records.saveThroughQueue(user, data.testId, data.part, 10));
+            wait(500);
+            compare(fetches() - before, 1);
+        }
+
         function test_aUserWithoutAttempts() {
             const view = loaded(openAnalytics("qml-empty"));
             compare(valueOf(view, "testDone"), "0");

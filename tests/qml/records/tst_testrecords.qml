@@ -21,14 +21,34 @@ Item {
             r[key] = extra[key];
         return r;
     }
+    readonly property var readingTest: ({ title: "Reading Test 1", displayTitle: "Reading 1", rcOrLCID: "Reading",
+                                          detailsLink: "RC-1" })
     Component {
         id: recordsComponent
 
         TestRecordCollectionView {
             anchors.fill: parent
-            test: ({ title: "Reading Test 1", displayTitle: "Reading 1", rcOrLCID: "Reading", detailsLink: "RC-1" })
+            test: window.readingTest
         }
     }
+    StackView {
+        id: stack
+
+        anchors.fill: parent
+    }
+    Component {
+        id: recordsScreen
+
+        TestRecord {
+            test: window.readingTest
+        }
+    }
+    Component {
+        id: blank
+
+        Item {}
+    }
+
     TestCase {
         name: "TestRecords"
         when: windowShown
@@ -51,7 +71,14 @@ Item {
             return findAll(list, i => i instanceof AbstractButton && i.Accessible.role === Accessible.Button
                                       && i.ListView.view === list);
         }
+        function initTestCase() {
+            Navigation.stack = stack;
+        }
         function init() {
+            server.answerPending(); // a case that failed while the server held its answers leaves none held
+            server.respond(200, JSON.stringify({ timestamp: [] }));
+            stack.clear();
+            stack.push(blank);
             fakes.reset({});
             TestAndQuizProvider.clearUserAnswer();
             fakes.setStore({
@@ -64,7 +91,7 @@ Item {
         }
 
         function recordList(records) {
-            const list = createTemporaryObject(recordsComponent, window, { records: records });
+            const list = createTemporaryObject(recordsComponent, window, { model: records });
             tryCompare(list, "count", records.length);
             return list;
         }
@@ -163,6 +190,94 @@ Item {
             compare(findAll(confirm.footer, i => i instanceof Button).map(b => b.text), ["ยืนยัน", "ยกเลิก"]);
             keyClick(Qt.Key_Escape);
             tryCompare(confirm, "visible", false);
+        }
+
+        // The records screen on the record store's list, the server answering `status` with `records`.
+        function openRecordsScreen(status, records) {
+            server.respond(status, JSON.stringify({ timestamp: records }));
+            const screen = stack.push(recordsScreen);
+            tryVerify(() => !stack.busy && !RecordAnswerProvider.recordList.loading, 5000);
+            return screen;
+        }
+        function recordFetches() {
+            return server.requestPaths().filter(path => path.endsWith("/answer-and-score/get")).length;
+        }
+
+        // A failed fetch says so and offers "ลองอีกครั้ง", which fetches once more; an empty list says it is empty.
+        function test_recordsScreenFailsThenRetries_data() {
+            return [
+                { tag: "records come on retry", records: [record({})], cards: 1 },
+                { tag: "no records on retry", records: [], cards: 0 }
+            ];
+        }
+        function test_recordsScreenFailsThenRetries(data) {
+            const before = recordFetches();
+            const screen = openRecordsScreen(500, [record({})]);
+            compare(recordFetches(), before + 1);
+            const failure = findChild(screen, "listFailureText");
+            verify(failure.visible);
+            compare(failure.text, "โหลดบันทึกคำตอบไม่สำเร็จ");
+            const list = findChild(screen, "recordList");
+            compare(list.visible, false);
+
+            server.respond(200, JSON.stringify({ timestamp: data.records }));
+            findChild(screen, "listRetryButton").accessiblePressAction();
+            tryVerify(() => !RecordAnswerProvider.recordList.loading && RecordAnswerProvider.recordList.error === "",
+                      5000);
+            compare(recordFetches(), before + 2);
+            compare(failure.visible, false);
+            verify(list.visible);
+            tryCompare(list, "count", data.cards);
+            tryVerify(() => cards(list).length === data.cards); // the list lays its cards out once shown
+            compare(findChild(screen, "emptyListText").visible, data.cards === 0);
+            if (data.cards > 0)
+                compare(visibleTexts(cards(list)[0].contentItem)[3], "1970-01-01 00:00:00");
+        }
+
+        // The confirmation stays, locked, while its delete runs; Escape or "ยกเลิก" leaves it: the request is
+        // aborted, nothing follows from it, and the screen stays with its list.
+        function test_leavingADeleteCancelsIt_data() {
+            return [{ tag: "Escape", key: true }, { tag: "ยกเลิก", key: false }];
+        }
+        function test_leavingADeleteCancelsIt(data) {
+            const screen = openRecordsScreen(200, [record({})]);
+            const list = findChild(screen, "recordList");
+            tryCompare(list, "count", 1);
+            mouseClick(cards(list)[0]);
+            const options = findChild(list, "recordOptionsDialog");
+            tryCompare(options, "opened", true);
+            mouseClick(findChild(options.contentItem, "deleteRecordAction"));
+            const confirm = findChild(list, "deleteConfirmDialog");
+            tryCompare(confirm, "opened", true);
+
+            server.withhold();
+            server.respond(200, "{}");
+            const deletes = () => server.requestPaths().filter(path => path.endsWith("/answer-and-score/delete")).length;
+            const fetchesBefore = recordFetches();
+            const deletesBefore = deletes();
+            mouseClick(findChild(confirm.footer, "confirmDeleteAction"));
+            tryCompare(list, "deleting", true);
+            tryVerify(() => deletes() === deletesBefore + 1, 5000);
+            compare(server.heldOpen, 1);
+            wait(100);
+            verify(confirm.visible); // locked while the delete runs
+            compare(findChild(confirm.footer, "confirmDeleteAction").enabled, false);
+            const cancel = findAll(confirm.footer, i => i instanceof Button && i.text === "ยกเลิก")[0];
+            verify(cancel.enabled);
+
+            if (data.key)
+                keyClick(Qt.Key_Escape);
+            else
+                mouseClick(cancel);
+            tryCompare(confirm, "visible", false);
+            compare(list.deleting, false);
+            // The request was aborted: its connection closed, with the service still silent.
+            tryCompare(server, "heldOpen", 0, 5000);
+            server.answerPending();
+            wait(300);
+            compare(stack.currentItem, screen); // nothing followed: the screen did not close
+            compare(list.count, 1);
+            compare(recordFetches(), fetchesBefore);
         }
     }
 }

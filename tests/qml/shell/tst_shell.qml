@@ -17,6 +17,17 @@ Item {
         }
     }
 
+    // A waiting view whose runs each wait on a promise the test settles.
+    Component {
+        id: awaitComponent
+
+        AwaitView {
+            property var settle: []
+
+            start: () => new Promise(resolve => settle.push(resolve))
+        }
+    }
+
     TestCase {
         name: "Shell"
         when: windowShown
@@ -123,6 +134,29 @@ Item {
             mouseClick(buttons[1]);
             compare(chosen, "read");
             tryVerify(() => dialog.visible !== true);
+        }
+
+        // Whichever answer arrives last, the view shows the answer of its latest run.
+        function test_awaitViewShowsTheLatestRun_data() {
+            return [
+                { tag: "the replaced run answers last", order: [1, 0] },
+                { tag: "the replaced run answers first", order: [0, 1] }
+            ];
+        }
+        function test_awaitViewShowsTheLatestRun(data) {
+            const view = createTemporaryObject(awaitComponent, window);
+            compare(view.settle.length, 1);
+            view.run();
+            compare(view.settle.length, 2);
+            compare(view.ready, false);
+            let latestAnswered = false;
+            for (const run of data.order) {
+                view.settle[run]("run " + run);
+                wait(50); // the promise's callbacks have run
+                latestAnswered = latestAnswered || run === 1;
+                compare(view.ready, latestAnswered, "after run " + run + " answered");
+                compare(view.result, latestAnswered ? "run 1" : undefined);
+            }
         }
     }
 }

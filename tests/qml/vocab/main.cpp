@@ -23,7 +23,8 @@ template <typename Store> Store* singleton(QQmlEngine& engine, const char* name)
 
 // `service.session(userId)` in QML: a learner's session on the service; `service.requests(path)`: how many
 // requests to `path` the service has answered; `service.holdWebRequests(true)`: the meaning store's requests go
-// under "/held", which the service holds without answering, until `holdWebRequests(false)`.
+// under "/held", which the service holds without answering, until `holdWebRequests(false)`;
+// `service.failWebRequests(true)`: they go where nothing listens and fail at once, until `failWebRequests(false)`.
 class ServiceSessions : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     Q_INVOKABLE void holdWebRequests(bool hold) const {
         singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
             ->setWebApiBaseUrl(m_service.baseUrl() + (hold ? QStringLiteral("/held") : QString()));
+    }
+    Q_INVOKABLE void failWebRequests(bool fail) const {
+        singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
+            ->setWebApiBaseUrl(fail ? QStringLiteral("http://127.0.0.1:1") : m_service.baseUrl());
     }
     Q_INVOKABLE int requests(const QString& path) const {
         const QStringList lines = m_service.requestLines();

@@ -375,6 +375,34 @@ Item {
             compare(refreshes.count, 1);
         }
 
+        // The saved words cannot be fetched: the screen says so and "ลองอีกครั้ง" fetches them again.
+        function test_savedWordsFailThenRetry() {
+            createApp(learner);
+            const meaning = openMeaning("quarter", false);
+            mouseClick(findChild(meaning, "meaningSaveBtn"));
+            const saved = openedDialog(meaning, "saveSuccessDialog");
+            mouseClick(dialogButton(saved, "ปิด"));
+            tryVerify(() => !saved.visible);
+            Navigation.back();
+
+            service.failWebRequests(true);
+            Navigation.push(Qt.resolvedUrl("qrc:/Kobalin/vocab/SaveWordScreen.qml"));
+            const screen = waitForScreen("saveWordScreen");
+            const failure = findChild(screen, "listFailureText");
+            tryVerify(() => failure.visible, 5000);
+            compare(failure.text, "โหลดคำศัพท์ที่บันทึกไว้ไม่สำเร็จ");
+            const cards = findChild(screen, "wordCards");
+            compare(cards.visible, false);
+
+            service.failWebRequests(false);
+            const fetches = service.requests("/api/app/saveword/get-saveword");
+            findChild(screen, "listRetryButton").accessiblePressAction();
+            tryVerify(() => cards.visible, 5000);
+            compare(failure.visible, false);
+            verify(listTexts(cards, VocabMeaningProvider.savedWords.length).indexOf("quarter") >= 0);
+            compare(service.requests("/api/app/saveword/get-saveword"), fetches + 1);
+        }
+
         // The service holds the save without answering; the learner leaves the progress dialog. The request is
         // aborted (the store is no longer busy) and nothing follows from it.
         function test_leavingTheProgressDialogCancelsTheSave_data() {
@@ -429,9 +457,9 @@ Item {
             verify(remove.visible);
             mouseClick(remove);
             openedDialog(fromSavedWords, "saveSuccessDialog");
-            let words = null;
-            VocabMeaningProvider.fetchSavedWords().then(value => words = value);
-            tryVerify(() => words !== null, 5000);
+            VocabMeaningProvider.openSavedWords(null);
+            tryVerify(() => VocabMeaningProvider.savedWordList.loaded, 5000);
+            const words = VocabMeaningProvider.savedWords;
             verify(words.indexOf("agenda") < 0, words.join(", "));
         }
 
