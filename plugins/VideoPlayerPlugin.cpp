@@ -1,5 +1,6 @@
 #include "VideoPlayerPlugin.h"
 
+#include "MultimediaVideoPlayer.h"
 #include "learn/VideoSource.h"
 
 namespace kobalin {
@@ -8,6 +9,10 @@ VideoPlayerPlugin::VideoPlayerPlugin() : Plugin(QStringLiteral("VideoPlayerPlugi
 
 bool VideoPlayerPlugin::isSiteVideo(const QUrl& link) const {
     return isSiteVideoLink(link);
+}
+
+std::unique_ptr<VideoPlayer> VideoPlayerPlugin::createPlayer() {
+    return std::make_unique<MultimediaVideoPlayer>();
 }
 
 } // namespace kobalin

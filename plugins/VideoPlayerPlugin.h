@@ -1,6 +1,7 @@
-// Tells video-site links (YouTube) from direct video addresses: the former are shown by the site's own player
-// (embedded in the episode screen, or in the browser), the latter play in the application's video view. The rule
-// is App's (learn/VideoSource.h), shared with the episode screen.
+// The video player plug-in: makes the Qt Multimedia player of each episode's video (MultimediaVideoPlayer), and tells
+// video-site links (YouTube) from direct video addresses: the former are shown by the site's own player (embedded in
+// the episode screen, or in the browser), the latter play in the application's video view. The rule is App's
+// (learn/VideoSource.h), shared with the episode screen.
 #pragma once
 
 #include "platform/Plugin.h"
@@ -8,12 +9,13 @@
 
 namespace kobalin {
 
-class VideoPlayerPlugin final : public Plugin, public VideoPlayer {
+class VideoPlayerPlugin final : public Plugin, public VideoPlayerFactory {
 public:
     VideoPlayerPlugin();
 
     // True for http(s) links whose host is youtube.com, youtu.be or a subdomain of either.
     bool isSiteVideo(const QUrl& link) const override;
+    std::unique_ptr<VideoPlayer> createPlayer() override;
 };
 
 } // namespace kobalin

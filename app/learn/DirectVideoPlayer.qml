@@ -18,15 +18,13 @@ VideoArea {
         playback.release();
     }
 
+    // On the video player plug-in; it keeps the display awake while it plays.
     VideoPlayback {
         id: playback
 
         objectName: "playback"
         source: root.source
         videoOutput: output
-    }
-    PlaybackWakeLock {
-        playing: playback.playing
     }
 
     VideoOutput {

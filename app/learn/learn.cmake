@@ -1,6 +1,7 @@
 # The Learn tab: the video courses with their player, and the e-book links; the course readers are in
 # learn-core.cmake. The embedded web view of video-site episodes (QtWebEngine) is imported only by SiteVideoView.qml,
-# which is loaded when such an episode opens.
+# which is loaded when such an episode opens. Qt Multimedia gives the video player's QML VideoOutput (the player
+# itself is the video player plug-in's).
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 list(APPEND APP_EXTRA_LIBS Qt6::Multimedia)
 list(APPEND APP_SOURCES

@@ -10,7 +10,7 @@ Flickable {
 
     required property var test
     // The identity check's decision; null while the check runs.
-    property var check: null
+    readonly property var check: signIn.decision
     // Set when a full attempt was opened from the method dialog: coming back to this page shows the dialog again.
     property bool methodDialogBeneath: false
 
@@ -24,13 +24,7 @@ Flickable {
 
     readonly property var lifetime: ({ alive: true })
     Component.onDestruction: lifetime.alive = false
-    Component.onCompleted: {
-        const lifetime = detail.lifetime;
-        CheckUserService.getUserId(detail).then(result => {
-            if (lifetime.alive)
-                detail.check = result;
-        });
-    }
+    Component.onCompleted: signIn.check()
 
     // Called when the page is shown again: coming back from a full attempt opened by the method dialog returns
     // to that dialog.
@@ -69,8 +63,8 @@ Flickable {
         TestRecord {}
     }
 
-    function explainLock() {
-        CheckUserService.explainRefusal(detail, detail.check);
+    SignInGate {
+        id: signIn
     }
 
     ColumnLayout {
@@ -130,17 +124,17 @@ Flickable {
             PillButton {
                 objectName: "takeTestButton"
                 text: "เริ่มทำข้อสอบ"
-                onClicked: detail.locked ? detail.explainLock() : detail.takeTest()
+                onClicked: signIn.whenAllowed(() => detail.takeTest())
             }
             PillButton {
                 objectName: "answerKeyButton"
                 text: "ดูเฉลยละเอียด"
-                onClicked: detail.locked ? detail.explainLock() : detail.readAnswerKey()
+                onClicked: signIn.whenAllowed(() => detail.readAnswerKey())
             }
             PillButton {
                 objectName: "recordsButton"
                 text: "ดูบันทึกคำตอบ"
-                onClicked: detail.locked ? detail.explainLock() : Navigation.push(records, { test: detail.test })
+                onClicked: signIn.whenAllowed(() => Navigation.push(records, { test: detail.test }))
             }
         }
         Item { Layout.preferredHeight: 50 }

@@ -17,12 +17,11 @@ HomeCollectionView {
     function openPart(partTitle) {
         QuizActions.choosePart(partTitle);
         // Leaving the loading dialog (Escape or "ยกเลิก") cancels the check and opens nothing.
-        CheckUserService.showLoading(parts).waitFor(owner => CheckUserService.getUserId(owner), check => {
-            if (check.allowed)
-                Navigation.push(quizTitleList, { partTitle: partTitle });
-            else
-                CheckUserService.showLoginDialog(parts, check.reason);
-        });
+        signIn.open(() => Navigation.push(quizTitleList, { partTitle: partTitle }));
+    }
+
+    SignInGate {
+        id: signIn
     }
 
     Component {

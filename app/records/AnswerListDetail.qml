@@ -15,7 +15,7 @@ Page {
 
     function openQuestion(title) {
         // Leaving the loading dialog (Escape or "ยกเลิก") drops the question; the dialog goes with this page.
-        CheckUserService.showLoading(page).waitFor(() => FavAnswerProvider.openQuestion(page.part, title), question => {
+        loading.waitFor(() => FavAnswerProvider.openQuestion(page.part, title), question => {
             if (question === undefined) {
                 Snack.show(page, "เปิดคำตอบที่บันทึกไว้ไม่สำเร็จ");
                 return;
@@ -41,6 +41,12 @@ Page {
         function onChanged() {
             page.titles = FavAnswerProvider.selectedQuestionTitles();
         }
+    }
+
+    LoadingDialog {
+        id: loading
+
+        parent: Overlay.overlay
     }
 
     Text {

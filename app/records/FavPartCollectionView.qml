@@ -16,12 +16,7 @@ ListView {
         TestAndQuizProvider.chooseSavedAnswerPart(part);
         // Leaving the loading dialog (Escape or "ยกเลิก") cancels the check and opens nothing; the dialog goes with
         // this list.
-        CheckUserService.showLoading(list).waitFor(owner => CheckUserService.getUserId(owner), check => {
-            if (check.allowed)
-                Navigation.push(answerList, { part: part });
-            else
-                CheckUserService.showLoginDialog(list, check.reason);
-        });
+        signIn.open(() => Navigation.push(answerList, { part: part }));
     }
 
     model: parts
@@ -32,6 +27,10 @@ ListView {
     keyNavigationEnabled: true
     Accessible.role: Accessible.List
     Accessible.name: "Parts"
+
+    SignInGate {
+        id: signIn
+    }
 
     Component {
         id: answerList

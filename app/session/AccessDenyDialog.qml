@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kobalin
 
 // The access-denied dialog: the server refused the session; "แชทกับแอดมิน" opens the administrator chat.
-// Shown by CheckUserService.showAccessDenyDialog.
+// Shown by SignInGate.
 PromptDialog {
     id: dialog
 

@@ -1,5 +1,5 @@
-// The identity check that guards protected work, and the prompts that send a signed-out learner to the
-// sign-in screen: the sign-in dialog, the access-denied dialog and the loading dialog.
+// The identity check that guards protected work: whether a learner is stored, and whether the main service still
+// accepts the stored session. The dialogs around it (loading, sign-in, access denied) belong to SignInGate.
 #pragma once
 
 #include "core/ServerVariable.h"
@@ -10,7 +10,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -26,7 +25,7 @@ class CheckUserService : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    CheckUserService(QQmlEngine* engine, PluginRegistry* registry, QObject* parent = nullptr);
+    explicit CheckUserService(PluginRegistry* registry, QObject* parent = nullptr);
     static CheckUserService* create(QQmlEngine* engine, QJSEngine*);
 
     // "Fail : User Not Login" when no "userId" is stored or it has fewer than 6 characters (nothing is sent);
@@ -37,28 +36,13 @@ public:
     static QCoro::Task<bool> hasUserId(PreferenceStore* store);
 
     // QML faces of the two checks; .then(result => …). getUserId resolves to an IdentityCheck; it belongs to
-    // `owner`, the view waiting for it.
+    // `owner`, the view waiting for it. The prompts that follow a check are SignInGate's.
     Q_INVOKABLE QCoro::QmlTask getUserId(QObject* owner = nullptr);
     Q_INVOKABLE QCoro::QmlTask hasUserId();
-    // The prompt for a check that stopped protected work: the sign-in dialog when signing in is what is needed,
-    // else the access-denied dialog, each with the check's reason. Completes when the dialog has closed.
-    Q_INVOKABLE QCoro::QmlTask explainRefusal(QQuickItem* context, const kobalin::IdentityCheck& check);
-
-    // The sign-in dialog for `reason`; the task completes when the dialog has closed.
-    Q_INVOKABLE QCoro::QmlTask showLoginDialog(QQuickItem* context, const QString& reason);
-    // The access-denied dialog for `reason`; the task completes when the dialog has closed.
-    Q_INVOKABLE QCoro::QmlTask showAccessDenyDialog(QQuickItem* context, const QString& reason);
-    // The modal "Loading" dialog (LoadingDialog): the caller runs its work with waitFor() on the returned dialog,
-    // or closes it with close() when its work ends. The learner can leave it with Escape or "ยกเลิก".
-    Q_INVOKABLE QObject* showLoading(QQuickItem* context);
 
 private:
     PreferenceStore* store() const;
-    // Creates the dialog of `file` over the window of `context` and opens it; it is deleted once closed.
-    QObject* openDialog(QQuickItem* context, const QString& file, const QVariantMap& properties);
-    QCoro::QmlTask untilClosed(QObject* dialog);
 
-    QPointer<QQmlEngine> m_engine;
     QPointer<PluginRegistry> m_registry;
 };
 

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Kobalin
 
 // The sign-in dialog: why the work cannot start, with "ลอคอิน" (opens the sign-in prompt as a screen) and
-// "ปิด". Shown by CheckUserService.showLoginDialog.
+// "ปิด". Shown by SignInGate.
 PromptDialog {
     id: dialog
 

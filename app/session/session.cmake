@@ -29,4 +29,5 @@ list(APPEND APP_QML_FILES
   session/LoginPage.qml session/LoginCollectionView.qml session/DesktopLogin.qml session/LoginTerm.qml
   session/ProfilePage.qml session/GetUserData.qml session/ProfileCollectionView.qml session/ProfileImage.qml
   session/ShowIdDialog.qml session/SettingPage.qml session/SettingCollectionView.qml
+  session/SignInGate.qml
 )

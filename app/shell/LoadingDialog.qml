@@ -5,7 +5,7 @@ import Kobalin
 // A spinner under a title while a request runs (by default "Loading", while protected work is being checked).
 // The learner can always leave it, with Escape or "ยกเลิก" (cancel()): the wait's owner is destroyed, which aborts
 // a request given it as owner, its answer is dropped, and cancelled() is emitted. A click outside does not close
-// it; the caller closes it when the work ends. Shown by CheckUserService.showLoading, or declared by a screen.
+// it; the caller closes it when the work ends. Declared by the screen that waits (SignInGate for the identity check).
 Dialog {
     id: dialog
 
@@ -41,7 +41,8 @@ Dialog {
         const wait = dialog.startWait();
         dialog.open();
         start(wait.owner).then(result => {
-            if (!dialog.endWait(wait))
+            // Left, replaced, or gone with the screen that declared it: the answer is dropped.
+            if (wait.left || !dialog.endWait(wait))
                 return;
             const finish = () => {
                 dialog.closed.disconnect(finish);

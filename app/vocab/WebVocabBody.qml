@@ -15,9 +15,9 @@ ListView {
 
     function openCollection(index) {
         const collection = collections[index];
-        WebVocab.checkCollectionAccess().then(access => {
+        signIn.follow(WebVocab.checkCollectionAccess(), access => {
             if (access === "signIn")
-                CheckUserService.showLoginDialog(body, "Fail : User Not Login").then(() => body.forceActiveFocus());
+                signIn.askToSignIn("Fail : User Not Login", () => body.forceActiveFocus());
             else if (access === "open")
                 Navigation.push(collection.screen, collection.properties);
         });
@@ -35,6 +35,9 @@ ListView {
 
     KeepFocusInView {
         flickable: body
+    }
+    SignInGate {
+        id: signIn
     }
 
     Component {

@@ -136,6 +136,9 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("fakes"), m_fakes.get());
     }
 
+    // For a runner that adds a real plug-in to the fakes (the Learn screens' video player).
+    PluginRegistry& registry() { return m_registry; }
+
 private:
     PluginRegistry m_registry;
     std::unique_ptr<QmlFakes> m_fakes;

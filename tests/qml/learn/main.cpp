@@ -1,9 +1,10 @@
-// Qt Quick Test runner of the Learn screens: the shared set-up, the reference service on a free port
-// (`service.baseUrl` in QML), the shared OpenGL contexts the embedded web view needs, and a page server that stands
-// in for the video site (`videoSite` in QML).
+// Qt Quick Test runner of the Learn screens: the shared set-up with the real video player plug-in, the reference
+// service on a free port (`service.baseUrl` in QML), the shared OpenGL contexts the embedded web view needs, and a
+// page server that stands in for the video site (`videoSite` in QML).
 #include "QmlTestSetup.h"
 #include "RawHttpServer.h"
 #include "ReferenceServiceProcess.h"
+#include "VideoPlayerPlugin.h"
 #include "learn/VideoSource.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         m_shared.qmlEngineAvailable(engine);
+        m_shared.registry().registerPlugin(std::make_unique<kobalin::VideoPlayerPlugin>()); // videos really play
         engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_address);
         engine->rootContext()->setContextProperty(QStringLiteral("videoSite"), m_videoSite.get());
     }

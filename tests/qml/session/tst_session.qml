@@ -23,6 +23,18 @@ Item {
         SignalSpy {}
     }
 
+    Component {
+        id: gateComponent
+
+        SignInGate {}
+    }
+
+    Component {
+        id: loadingComponent
+
+        LoadingDialog {}
+    }
+
     TestCase {
         name: "Session"
         when: windowShown
@@ -229,8 +241,9 @@ Item {
 
         function test_signInDialogJoinsTheReason() {
             const app = createApp({});
+            const gate = createTemporaryObject(gateComponent, app);
             let closed = false;
-            CheckUserService.showLoginDialog(app, "Fail : Login Time Out Please Login Again / ").then(() => closed = true);
+            gate.askToSignIn("Fail : Login Time Out Please Login Again / ", () => closed = true);
             const dialog = findChild(app, "loginDialog");
             verify(dialog);
             tryCompare(dialog, "opened", true);
@@ -246,14 +259,16 @@ Item {
 
         function test_accessDeniedOpensTheAdminChat() {
             const app = createApp({});
-            CheckUserService.showAccessDenyDialog(app, "Fail");
+            const refused = { allowed: false, signInNeeded: false, reason: "Fail" };
+            const gate = createTemporaryObject(gateComponent, app, { decision: refused });
+            gate.whenAllowed(() => fail("a refused check let the work go on"));
             const dialog = findChild(app, "accessDenyDialog");
             tryCompare(dialog, "opened", true);
             compare(dialog.title, "คุณเข้าถึงเนื้อหาไม่ได้");
             compare(dialog.message, "เหตุผลคือ Fail โปรดติดต่อแอดมิน");
             keyClick(Qt.Key_Escape); // not dismissed by a click outside, but Escape works like "ปิด"
             tryVerify(() => findChild(app, "accessDenyDialog") === null);
-            CheckUserService.showAccessDenyDialog(app, "Fail");
+            gate.whenAllowed(() => fail("a refused check let the work go on"));
             const again = findChild(app, "accessDenyDialog");
             tryCompare(again, "opened", true);
             mouseClick(findAll(again.footer, item => item instanceof Button && item.text === "แชทกับแอดมิน")[0]);
@@ -269,7 +284,7 @@ Item {
         }
         function test_loadingDialogCanAlwaysBeLeft(data) {
             const app = createApp({});
-            const loading = CheckUserService.showLoading(app);
+            const loading = createTemporaryObject(loadingComponent, app, { parent: app });
             const cancelled = createTemporaryObject(spyComponent, window, { target: loading, signalName: "cancelled" });
             let owner = null;
             let answer = null;
@@ -292,7 +307,7 @@ Item {
                 compare(cancel.Accessible.name, "ยกเลิก");
                 mouseClick(cancel);
             }
-            tryVerify(() => findChild(app, "loadingDialog") === null);
+            tryVerify(() => !loading.visible);
             compare(cancelled.count, 1);
             // The owner is gone: a destroyed object reads no properties.
             tryVerify(() => {
@@ -309,7 +324,7 @@ Item {
 
         function test_loadingDialogClosesBeforeItsAnswerIsUsed() {
             const app = createApp({});
-            const loading = CheckUserService.showLoading(app);
+            const loading = createTemporaryObject(loadingComponent, app, { parent: app });
             let answer = null;
             let closedWhenDone = null;
             let result = null;

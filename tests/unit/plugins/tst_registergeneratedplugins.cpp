@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(nameOf(registry.find<ScreenInfo>()), QString("ScreenInfoPlugin"));
         QCOMPARE(nameOf(registry.find<PreferenceStore>()), QString("PreferenceStorePlugin"));
         QCOMPARE(nameOf(registry.find<LinkLauncher>()), QString("LinkLauncherPlugin"));
-        QCOMPARE(nameOf(registry.find<VideoPlayer>()), QString("VideoPlayerPlugin"));
+        QCOMPARE(nameOf(registry.find<VideoPlayerFactory>()), QString("VideoPlayerPlugin"));
         QCOMPARE(nameOf(registry.find<WakeLock>()), QString("WakeLockPlugin"));
         QCOMPARE(nameOf(registry.find<WindowManager>()), QString("WindowManagerPlugin"));
     }
