@@ -112,7 +112,9 @@ QCoro::Task<std::optional<QString>> PreferenceStorePlugin::readSession() {
             co_return std::nullopt;
         switchToMemory(error ? job->errorString() : unansweredText());
     }
-    co_return m_sessionInMemory;
+    // A copy: a task stores a co_returned non-const lvalue by moving from it, which would leave the token kept for
+    // the run empty after its first read.
+    co_return std::optional<QString>(m_sessionInMemory);
 }
 
 QCoro::Task<> PreferenceStorePlugin::writeSession(QString token) {

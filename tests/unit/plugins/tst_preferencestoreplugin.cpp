@@ -197,7 +197,10 @@ private slots:
             PreferenceStorePlugin store(path(), service());
             writeKey(store, "userId", "u-1"); // the file exists, so the token could have gone into it
             writeKey(store, PreferenceStorePlugin::sessionKey(), token);
-            QCOMPARE(readKey(store, PreferenceStorePlugin::sessionKey()), std::optional<QString>(token));
+            // Every screen reads it again (the catalogue, then the session check): a read never empties it.
+            for (int asked = 1; asked <= 3; ++asked)
+                QVERIFY2(readKey(store, PreferenceStorePlugin::sessionKey()) == std::optional<QString>(token),
+                         qPrintable(QStringLiteral("read %1").arg(asked)));
             QVERIFY(!store.usesKeyring());
             writeKey(store, PreferenceStorePlugin::sessionKey(), token + "-2");
             QCOMPARE(readKey(store, PreferenceStorePlugin::sessionKey()), std::optional<QString>(token + "-2"));
