@@ -54,10 +54,10 @@ public:
         }
     }
 
-    // Hands the attempt store a fake Listening programme, started or not, in place of any earlier one;
+    // Hands the current attempt a fake Listening programme, started or not, in place of any earlier one;
     // programmeCalls() lists what was asked of it since.
     Q_INVOKABLE void setProgramme(bool started) {
-        auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+        Attempt* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider")->attempt();
         m_programme = std::make_unique<FakeAudioPlayer>();
         attempt->setMainSoundPlayer(m_programme.get());
         attempt->setMainSoundStarted(started);
@@ -76,7 +76,7 @@ public:
         m_wakeLock.changes.clear();
         QGuiApplication::clipboard()->clear();
         if (m_programme) {
-            auto* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider");
+            Attempt* attempt = singletonOf<TestAndQuizProvider>(&m_engine, "TestAndQuizProvider")->attempt();
             attempt->setMainSoundPlayer(nullptr);
             attempt->setMainSoundStarted(false);
             m_programme.reset();
