@@ -57,12 +57,6 @@ Flickable {
         });
     }
 
-    Component {
-        id: records
-
-        TestRecord {}
-    }
-
     SignInGate {
         id: signIn
     }
@@ -134,7 +128,7 @@ Flickable {
             PillButton {
                 objectName: "recordsButton"
                 text: "ดูบันทึกคำตอบ"
-                onClicked: signIn.whenAllowed(() => Navigation.push(records, { test: detail.test }))
+                onClicked: signIn.whenAllowed(() => Navigation.push(Qt.resolvedUrl("../review/TestRecord.qml"), { test: detail.test }))
             }
         }
         Item { Layout.preferredHeight: 50 }
@@ -186,8 +180,12 @@ Flickable {
                 text: "แบ่งทำแบบควิซ"
                 onClicked: {
                     methodDialog.close();
-                    QuizActions.takeTestAsQuizzes();
-                    Navigation.push(Qt.resolvedUrl("../quiz/QuizFromTestScreen.qml"), { test: detail.test, done: false });
+                    // The quiz screen starts the visit itself: the quizzes sit above the test pages.
+                    Navigation.push(Qt.resolvedUrl("../quiz/QuizFromTestScreen.qml"), {
+                        test: detail.test,
+                        done: false,
+                        startsVisit: true
+                    });
                 }
             }
             DialogAction {

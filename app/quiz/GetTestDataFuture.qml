@@ -10,10 +10,19 @@ AwaitView {
 
     required property var test
     required property bool done
+    // The first run starts a visit: the test is taken as quizzes and whatever an earlier visit held is dropped.
+    property bool startsVisit: false
+    property bool visitStarted: false
 
     readonly property bool failed: ready && result.failure !== undefined
 
-    start: owner => QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner)
+    start: owner => {
+        if (view.startsVisit && !view.visitStarted) {
+            view.visitStarted = true;
+            QuizActions.takeTestAsQuizzes();
+        }
+        return QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner);
+    }
 
     Connections {
         target: QuizFromTest

@@ -10,6 +10,8 @@ Page {
     // The chosen test (a test record of the catalogue).
     required property var test
     required property bool done
+    // Opened from a test's detail page: a new visit, which takes the test as quizzes and loads it afresh.
+    property bool startsVisit: false
 
     background: Rectangle { color: Theme.pageColor }
     header: QuizTitleBar {
@@ -22,5 +24,6 @@ Page {
         anchors.fill: parent
         test: page.test
         done: page.done
+        startsVisit: page.startsVisit
     }
 }

@@ -1,4 +1,4 @@
-# Attempt records, the records screen, saved answers and the saves kept until the service takes them. The readers are in records-core.cmake (KobalinCore).
+# Attempt records, saved answers and the saves kept until the service takes them (their screens are in review/). The readers are in records-core.cmake (KobalinCore).
 list(APPEND APP_SOURCES
   records/GetAnswerRecord.h records/GetAnswerRecord.cpp
   records/PendingSaves.h records/PendingSaves.cpp
@@ -10,16 +10,6 @@ list(APPEND APP_SOURCES
   records/FavAnswerProvider.h records/FavAnswerProvider.cpp
 )
 list(APPEND APP_QML_FILES
-  records/TestRecord.qml
-  records/TestRecordCollectionView.qml
-  records/FavAnswerScreen.qml
-  records/FavQuizSelectScreen.qml
-  records/FavTestRcOrLc.qml
-  records/FavPartCollectionView.qml
-  records/FavAnswerList.qml
-  records/FavAnswerListDetail.qml
-  records/AnswerListDetail.qml
-  records/SavedAnswerCard.qml
   records/SetAsideSaves.qml
   records/SetAsideNotice.qml
 )

@@ -22,7 +22,7 @@ Item {
         labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
         // Screens are files, loaded when their card is first tapped.
         screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), Qt.resolvedUrl("../quiz/QuizSelectPartScreen.qml"),
-            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../records/FavAnswerScreen.qml")]
+            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../review/FavAnswerScreen.qml")]
     }
 
     // Shown only while attempts the service refused wait to be read and discarded: on the banner, beside the title.

@@ -22,7 +22,7 @@ Page {
             }
             TestAndQuizProvider.clearSelectedTest();
             const reading = TestAndQuizProvider.testPart === TestPart.TestPart.reading;
-            const screen = reading ? "../review/ReadingAnswer.qml" : "../review/ListeningAnswer.qml";
+            const screen = reading ? "ReadingAnswer.qml" : "ListeningAnswer.qml";
             const review = Navigation.push(Qt.resolvedUrl(screen), {
                 question: question,
                 isSaved: true,
