@@ -46,7 +46,7 @@ QString describeStatus(int status, const QString& text) {
 
 std::optional<QJsonArray> ServiceResponse::list(QString* why) const {
     if (!json.isArray()) {
-        *why = QStringLiteral("expected a JSON list, got: ") + text.left(200);
+        *why = QStringLiteral("expected a JSON list, got: ") + text().left(200);
         return std::nullopt;
     }
     return json.toArray();
@@ -138,7 +138,6 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     body += reply->readAll();
-    response.text = QString::fromUtf8(body);
     response.body = std::move(body);
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::OperationCanceledError) {
@@ -161,11 +160,11 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     }
     response.complete = true;
     if (!success) {
-        response.failure = describeStatus(response.status, response.text);
+        response.failure = describeStatus(response.status, response.text());
         co_return response;
     }
     if (read == ReplyBody::jsonBytes && !labelledJson(*reply)) {
-        response.failure = QStringLiteral("expected JSON, got: ") + response.text.left(200);
+        response.failure = QStringLiteral("expected JSON, got: ") + response.text().left(200);
         co_return response;
     }
     if (read == ReplyBody::parsed && labelledJson(*reply)) {

@@ -31,8 +31,10 @@ struct ServiceResponse {
     int status = 0;                         // HTTP status, 0 when no answer arrived (or one too large)
     bool complete = false;                  // the whole reply arrived, whatever its status
     QByteArray body;                        // body as it arrived
-    QString text;                           // body as text
     QJsonValue json{QJsonValue::Undefined}; // parsed body when labelled JSON (ReplyBody::parsed)
+
+    // The body as text, made when asked (failure texts mostly): most replies are read as JSON or bytes.
+    QString text() const { return QString::fromUtf8(body); }
 
     // The whole reply arrived with a 2xx status: what a save or delete takes as done (the body is not read).
     bool accepted() const { return complete && status >= 200 && status <= 299; }

@@ -46,7 +46,7 @@ class PlainEnvelopeReader {
 public:
     explicit PlainEnvelopeReader(const QByteArray& body) : m_body(body) {}
 
-    std::optional<EncryptedEnvelope> read(QByteArray* textsIn) {
+    std::optional<EncryptedEnvelope> read() {
         std::optional<QByteArrayView> user;
         std::optional<QList<std::optional<QByteArray>>> data;
         if (!take('[') || !take('{'))
@@ -73,7 +73,6 @@ public:
         EncryptedEnvelope envelope;
         envelope.ivText = QString::fromLatin1(*user);
         envelope.data = *std::move(data);
-        *textsIn = m_body;
         return envelope;
     }
 
@@ -154,9 +153,8 @@ std::optional<EncryptedEnvelope> EncryptedEnvelope::fromJson(const QJsonArray& l
 }
 
 std::optional<EncryptedEnvelope> EncryptedEnvelope::fromBody(const QByteArray& body, QString* error) {
-    QByteArray textsIn;
-    if (std::optional<EncryptedEnvelope> envelope = PlainEnvelopeReader(body).read(&textsIn)) {
-        envelope->m_body = std::move(textsIn);
+    if (std::optional<EncryptedEnvelope> envelope = PlainEnvelopeReader(body).read()) {
+        envelope->m_body = body; // shared, not copied: the texts of "data" point into it
         return envelope;
     }
     QJsonParseError parseError;

@@ -12,13 +12,12 @@ AwaitView {
     required property bool done
     // The first run starts a visit: the test is taken as quizzes and whatever an earlier visit held is dropped.
     property bool startsVisit: false
-    property bool visitStarted: false
 
     readonly property bool failed: ready && result.failure !== undefined
 
     start: owner => {
-        if (view.startsVisit && !view.visitStarted) {
-            view.visitStarted = true;
+        if (view.startsVisit) {
+            view.startsVisit = false; // once: a retry goes on with the same visit
             QuizActions.takeTestAsQuizzes();
         }
         return QuizActions.fetchQuizFromTest(view.test.detailsLink, view.done, owner);

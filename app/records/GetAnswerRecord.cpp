@@ -43,7 +43,7 @@ template <typename Record> std::optional<QList<Record>> readEvery(const QJsonArr
 std::optional<QList<AnswerRecordModel>> answerRecordsOf(const ServiceResponse& response, QString* failure) {
     const QJsonValue records = response.json.toObject().value(QStringLiteral("timestamp"));
     if (!response.json.isObject() || !records.isArray()) {
-        *failure = QStringLiteral("expected an object with a \"timestamp\" list, got: ") + response.text.left(200);
+        *failure = QStringLiteral("expected an object with a \"timestamp\" list, got: ") + response.text().left(200);
         return std::nullopt;
     }
     return readEvery<AnswerRecordModel>(records.toArray(), failure);

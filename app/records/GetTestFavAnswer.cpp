@@ -35,7 +35,8 @@ QCoro::Task<QString> GetTestFavAnswer::getTestFavAnswer(QString part, QString qu
         savedanswers::logFailure(response.failure);
         co_return QStringLiteral("fail");
     }
-    co_return savedanswers::jsonText(response.text).value_or(response.text);
+    const QString text = response.text();
+    co_return savedanswers::jsonText(text).value_or(text);
 }
 
 QCoro::Task<QString> GetTestFavAnswer::saveTestFavAnswer(QString part, QString questionTitle, QString displayTitle,
@@ -55,9 +56,9 @@ QCoro::Task<QString> GetTestFavAnswer::postForJsonText(QString path, OrderedJson
         co_await ServiceClient::post(m_server.endpoint(path), fields, {}, co_await sessionHeaders(m_preferences));
     QString failure = response.failure;
     if (savedanswers::answered(response)) {
-        if (const std::optional<QString> text = savedanswers::jsonText(response.text))
+        if (const std::optional<QString> text = savedanswers::jsonText(response.text()))
             co_return *text;
-        failure = QStringLiteral("expected a JSON text, got: ") + response.text.left(200);
+        failure = QStringLiteral("expected a JSON text, got: ") + response.text().left(200);
     }
     savedanswers::logFailure(failure);
     co_return QStringLiteral("fail");

@@ -47,7 +47,7 @@ bool refusedOutright(const ServiceResponse& response) {
 
 // The service's own words for a refusal: its "error" text when the reply has one, else the status and body.
 QString refusalReason(const ServiceResponse& response) {
-    const QJsonValue error = QJsonDocument::fromJson(response.text.toUtf8()).object().value(u"error"_s);
+    const QJsonValue error = QJsonDocument::fromJson(response.body).object().value(u"error"_s);
     if (error.isString() && !error.toString().trimmed().isEmpty())
         return u"%1 (%2)"_s.arg(error.toString().trimmed(), QString::number(response.status));
     return response.failure;

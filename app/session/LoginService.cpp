@@ -33,7 +33,7 @@ QCoro::Task<QString> LoginService::verifySession(QString session, QString userId
         OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("session"), session), std::move(owner));
     QString failure = response.failure;
     if (response.ok && !response.json.isObject())
-        failure = QStringLiteral("the verification answer is not a JSON object: ") + response.text.left(200);
+        failure = QStringLiteral("the verification answer is not a JSON object: ") + response.text().left(200);
     if (!failure.isEmpty()) {
         logLine(QLatin1String(logprefix::mainService) + failure);
         co_return QString::fromLatin1(loginresult::timedOut);

@@ -563,12 +563,20 @@ def back_home_with_escape(ui, leaving, screens):
         leaving = (name, role)
 
 
-def reading_score_back_home(ui):
-    """From the score of a Reading test opened from Home's "ข้อสอบ" card, Escape by Escape back to Home."""
+def reading_score_back_to_test(ui, marker):
+    """From the score of a Reading test, Escape by Escape back to the test's detail page, which the push button
+    `marker` shows."""
     back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
         ("Questions", "list"),                   # the pages of the finished attempt, with their answers
         ("ทำทีเดียว 100 ข้อ", "push button"),     # the detail page shows its method dialog again
-        ("เริ่มทำข้อสอบ", "push button"),         # the dialog closed: the detail page
+        (marker, "push button"),                 # the dialog closed: the detail page
+    ])
+
+
+def reading_score_back_home(ui):
+    """From the score of a Reading test opened from Home's "ข้อสอบ" card, Escape by Escape back to Home."""
+    reading_score_back_to_test(ui, "เริ่มทำข้อสอบ")
+    back_home_with_escape(ui, ("เริ่มทำข้อสอบ", "push button"), [
         ("Reading Test", "heading"),
         ("ข้อสอบโทอิค", "heading"),
         (HOME, "heading"),
@@ -925,11 +933,7 @@ def case_records(ui):
         ui.key("a")
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
-    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
-        ("Questions", "list"),
-        ("ทำทีเดียว 100 ข้อ", "push button"),
-        ("ดูบันทึกคำตอบ", "push button"),
-    ])
+    reading_score_back_to_test(ui, "ดูบันทึกคำตอบ")
     with ui.step("the records screen lists the attempt just saved"):
         ui.press("ดูบันทึกคำตอบ")
         ui.wait_for_screen("บันทึกคำตอบ")
@@ -1006,11 +1010,7 @@ def case_records_delete_left(ui):
         ui.find("Question 1")
         ui.press("submit")
         ui.wait_for_screen("คะแนนที่ได้")
-    back_home_with_escape(ui, ("คะแนนที่ได้", "heading"), [
-        ("Questions", "list"),
-        ("ทำทีเดียว 100 ข้อ", "push button"),
-        ("ดูบันทึกคำตอบ", "push button"),
-    ])
+    reading_score_back_to_test(ui, "ดูบันทึกคำตอบ")
     record = re.compile(r"\d+ คะแนน , จำนวนข้อถูก 0, ไม่ได้กดจับเวลา, \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}")
     with ui.step("the records screen lists the attempt, fetched once"):
         asked = ui.session.requests_to("answer-and-score/get ")

@@ -174,7 +174,7 @@ void ServiceClientTest::bodyIsUtf8WithReplacementAndParsedOnlyWhenLabelledJson()
     server.respond(200, "ok \xff done", "text/plain");
     ServiceResponse text = QCoro::waitFor(ServiceClient::post(server.url("/t"), OrderedJson()));
     QVERIFY(text.ok);
-    QCOMPARE(text.text, QString("ok \uFFFD done"));
+    QCOMPARE(text.text(), QString("ok \uFFFD done"));
     QVERIFY(text.json.isUndefined());
 
     server.respond(200, "[1,2]", "application/json; charset=utf-8");
@@ -238,7 +238,7 @@ void ServiceClientTest::slowReplyThatKeepsMovingIsNotCut() {
     const ServiceResponse response = QCoro::waitFor(
         ServiceClient::post(QUrl(QStringLiteral("http://127.0.0.1:%1/drip").arg(server.serverPort())), OrderedJson()));
     QVERIFY2(response.ok, qPrintable(response.failure));
-    QCOMPARE(response.text, QString(bytes, 'x'));
+    QCOMPARE(response.text(), QString(bytes, 'x'));
 }
 
 void ServiceClientTest::replyCutShortIsAFailure_data() {
@@ -317,7 +317,7 @@ void ServiceClientTest::replyOverTheLimitFails() {
     server.respond(200, QByteArray(size, 'x'), "text/plain");
     const ServiceResponse response = QCoro::waitFor(ServiceClient::post(server.url("/big"), OrderedJson()));
     QCOMPARE(response.ok, ok);
-    QCOMPARE(response.text.size(), ok ? size : 0);
+    QCOMPARE(response.text().size(), ok ? size : 0);
     if (!ok) {
         QCOMPARE(response.status, 0);
         QCOMPARE(response.failure, QString("the reply is larger than 32 MiB"));
@@ -335,7 +335,7 @@ void ServiceClientTest::streamedReplyIsCutAtTheLimit() {
     const ServiceResponse response = QCoro::waitFor(ServiceClient::post(server.url(), OrderedJson()));
     QVERIFY(!response.ok);
     QCOMPARE(response.failure, QString("the reply is larger than 32 MiB"));
-    QVERIFY(response.text.isEmpty());
+    QVERIFY(response.text().isEmpty());
     QTRY_VERIFY(server.written() > ServiceClient::maxReplyBytes);
     QVERIFY2(server.written() < sent, qPrintable(QString::number(server.written()))); // the client hung up
 }
