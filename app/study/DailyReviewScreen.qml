@@ -1,0 +1,310 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kobalin
+
+// "ทบทวนวันนี้": the review cards due now, one at a time. A question card is answered like on the test pages, then
+// shows the correct answer and the explanation; a word card shows the word, then its meanings and speaks it. Space
+// reveals (a pick reveals a question too) and keys 1-4 grade a revealed card "ลืม", "ยาก", "ได้" or "ง่าย"; the
+// grade moves the card's next review as the scheduler says. The due cards come from the local card database at
+// once; new cards found in the learner's records while the screen is open join the end of the queue. A question
+// whose content cannot be fetched is skipped, and the screen says so. The forecast under the cards counts what
+// falls due today, tomorrow and in the next seven days. Escape goes back.
+Page {
+    id: screen
+
+    objectName: "dailyReviewScreen"
+
+    property var cards: []
+    property int position: 0
+    property int skipped: 0
+    property bool loading: true
+    property bool fetching: false
+    property bool revealed: false
+    property var question: null
+    property string lastResult: ""
+    property string notice: ""
+    // The screen's own attempt: the question cards' picks go to it, never to a test's.
+    property Attempt attempt: null
+    readonly property var card: position < cards.length ? cards[position] : null
+    readonly property var lifetime: ({ alive: true })
+    readonly property var gradeNames: ["ลืม", "ยาก", "ได้", "ง่าย"]
+
+    function start() {
+        const lifetime = screen.lifetime;
+        DailyReviewProvider.openSession().then(due => {
+            if (!lifetime.alive)
+                return;
+            screen.cards = due;
+            screen.loading = false;
+            screen.show(0);
+        });
+        DailyReviewProvider.collect().then(added => {
+            if (lifetime.alive && added > 0)
+                screen.joinNewCards();
+        });
+    }
+
+    // Cards due now that the queue does not hold yet go to its end.
+    function joinNewCards() {
+        const lifetime = screen.lifetime;
+        DailyReviewProvider.openSession().then(due => {
+            if (!lifetime.alive || screen.loading)
+                return;
+            const known = screen.cards.map(queued => queued.key);
+            const fresh = due.filter(candidate => known.indexOf(candidate.key) < 0);
+            if (fresh.length === 0)
+                return;
+            const wasDone = screen.card === null;
+            screen.cards = screen.cards.concat(fresh);
+            if (wasDone)
+                screen.show(screen.position);
+        });
+    }
+
+    function show(index) {
+        // The card in view goes first: its bindings read the card and the question it was made for.
+        cardLoader.sourceComponent = undefined;
+        position = index;
+        revealed = false;
+        question = null;
+        const shown = card;
+        if (shown === null) {
+            keys.forceActiveFocus();
+            return;
+        }
+        if (shown.kind === "word") {
+            cardLoader.sourceComponent = wordCard;
+            keys.forceActiveFocus();
+            return;
+        }
+        fetching = true;
+        DailyReviewProvider.setUpCard(attempt, shown);
+        const lifetime = screen.lifetime;
+        DailyReviewProvider.question(shown).then(result => {
+            if (!lifetime.alive || screen.card !== shown)
+                return;
+            screen.fetching = false;
+            if (!result.ok) {
+                screen.skipped += 1;
+                screen.notice = "ข้าม " + shown.label + " (" + shown.sectionName
+                        + "): โหลดข้อสอบไม่ได้ จะถามอีกครั้งในการทบทวนครั้งหน้า";
+                screen.show(screen.position + 1);
+                return;
+            }
+            screen.question = result.question;
+            cardLoader.sourceComponent = questionCard;
+        });
+    }
+
+    function reveal() {
+        if (card === null || revealed || fetching || cardLoader.item === null)
+            return;
+        revealed = true;
+        if (card.kind === "question")
+            DailyReviewProvider.reveal(attempt);
+        // After the pick has taken the keyboard: the keys now grade.
+        Qt.callLater(() => {
+            if (screen.lifetime.alive)
+                keys.forceActiveFocus();
+        });
+    }
+
+    function grade(value) {
+        if (!revealed || card === null)
+            return;
+        const result = DailyReviewProvider.grade(card.key, value);
+        if (!result.ok) {
+            notice = "บันทึกการทบทวนไม่สำเร็จ ลองอีกครั้ง";
+            return;
+        }
+        lastResult = card.label + ": " + gradeNames[value - 1] + " · ทบทวนครั้งต่อไป " + result.dueText;
+        show(position + 1);
+    }
+
+    Component.onCompleted: {
+        attempt = TestAndQuizProvider.startAttempt(screen);
+        start();
+    }
+    Component.onDestruction: lifetime.alive = false
+
+    background: Rectangle { color: Theme.pageColor }
+    header: ScreenTitleBar { title: "ทบทวนวันนี้" }
+
+    Component {
+        id: questionCard
+
+        ReviewQuestionCard {
+            width: scroller.width - 40
+            x: 20
+            question: screen.question
+            attempt: screen.attempt
+            listening: screen.card.listening
+            revealed: screen.revealed
+            onPicked: screen.reveal()
+        }
+    }
+    Component {
+        id: wordCard
+
+        ReviewWordCard {
+            width: scroller.width - 40
+            height: scroller.height
+            x: 20
+            word: screen.card.label
+            revealed: screen.revealed
+        }
+    }
+
+    FocusScope {
+        id: keys
+
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space) {
+                if (!screen.revealed)
+                    screen.reveal();
+                else if (cardLoader.item && screen.card.kind === "word")
+                    (cardLoader.item as ReviewWordCard).speak();
+                else if (cardLoader.item)
+                    (cardLoader.item as ReviewQuestionCard).playOrPause();
+                event.accepted = true;
+            } else if (screen.revealed && event.key >= Qt.Key_1 && event.key <= Qt.Key_4) {
+                screen.grade(event.key - Qt.Key_1 + 1);
+                event.accepted = true;
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 10
+
+            RowLayout {
+                Layout.fillWidth: true
+                visible: !screen.loading && screen.card !== null
+
+                PlainText {
+                    Layout.fillWidth: true
+                    text: "การ์ด " + (screen.position + 1) + " จาก " + screen.cards.length
+                    font: Theme.labelMedium
+                    color: Theme.labelMediumColor
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    visible: DailyReviewProvider.collecting
+                    text: "กำลังหาการ์ดใหม่จากบันทึกคำตอบ"
+                    font: Theme.bodyMedium
+                    color: Theme.bodyMediumColor
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Flickable {
+                    id: scroller
+
+                    anchors.fill: parent
+                    contentHeight: cardLoader.height + 20
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
+                    Loader {
+                        id: cardLoader
+
+                        objectName: "reviewCard"
+                    }
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: screen.loading || screen.fetching
+                    visible: running
+                    Accessible.name: "Loading"
+                }
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 32, 640)
+                    visible: !screen.loading && screen.card === null
+                    spacing: 12
+
+                    PlainText {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: !DailyReviewProvider.available ? "เปิดที่เก็บการ์ดทบทวนไม่ได้ การทบทวนใช้ไม่ได้ในครั้งนี้"
+                            : screen.cards.length > 0 ? "ทบทวนครบแล้ว"
+                            : "ไม่มีการ์ดที่ถึงกำหนดตอนนี้"
+                        font: Theme.bodyLarge
+                        color: Theme.bodyLargeColor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            PlainText {
+                Layout.fillWidth: true
+                visible: screen.notice !== ""
+                text: screen.notice
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: "#c62828"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PlainText {
+                Layout.fillWidth: true
+                visible: screen.lastResult !== ""
+                text: screen.lastResult
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium
+                color: Theme.bodyMediumColor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            PillButton {
+                objectName: "revealButton"
+                Layout.alignment: Qt.AlignHCenter
+                visible: screen.card !== null && !screen.revealed && !screen.fetching
+                text: "ดูเฉลย"
+                onClicked: screen.reveal()
+            }
+            GradeBar {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 720
+                Layout.alignment: Qt.AlignHCenter
+                visible: screen.card !== null && screen.revealed
+                onGraded: grade => screen.grade(grade)
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                visible: screen.card !== null
+                text: "Space: ดูเฉลย · 1-4: ให้คะแนน"
+                font: Theme.bodyMedium
+                color: "#607d8b"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            DueForecastChart {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 720
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredHeight: 150
+                today: DailyReviewProvider.dueToday
+                tomorrow: DailyReviewProvider.dueTomorrow
+                nextSevenDays: DailyReviewProvider.dueNextSevenDays
+            }
+        }
+    }
+}
