@@ -29,6 +29,11 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Menu"
 
+    // Tab past the window's edge scrolls the card that takes the keyboard into view.
+    KeepFocusInView {
+        flickable: menu
+    }
+
     delegate: PressableButton {
         id: card
 

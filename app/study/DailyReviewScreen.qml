@@ -22,7 +22,6 @@ Page {
     property bool loading: true
     property bool fetching: false
     property bool revealed: false
-    property var question: null
     property string lastResult: ""
     property string notice: ""
     // The screen's own attempt: the question cards' picks go to it, never to a test's.
@@ -64,19 +63,18 @@ Page {
     }
 
     function show(index) {
-        // The card in view goes first: its bindings read the card and the question it was made for.
-        cardLoader.sourceComponent = undefined;
+        // The card in view goes first: its clip and its meanings go with it.
+        cardLoader.source = "";
         position = index;
         revealed = false;
-        question = null;
         const shown = card;
         if (shown === null) {
-            keys.forceActiveFocus();
+            keyTarget.forceActiveFocus();
             return;
         }
         if (shown.kind === "word") {
-            cardLoader.sourceComponent = wordCard;
-            keys.forceActiveFocus();
+            cardLoader.setSource("ReviewWordCard.qml", { word: shown.label, height: Qt.binding(() => scroller.height) });
+            keyTarget.forceActiveFocus();
             return;
         }
         fetching = true;
@@ -93,8 +91,9 @@ Page {
                 screen.show(screen.position + 1);
                 return;
             }
-            screen.question = result.question;
-            cardLoader.sourceComponent = questionCard;
+            cardLoader.setSource("ReviewQuestionCard.qml",
+                                 { question: result.question, attempt: screen.attempt, listening: shown.listening });
+            (cardLoader.item as ReviewQuestionCard).picked.connect(screen.reveal);
         });
     }
 
@@ -107,7 +106,7 @@ Page {
         // After the pick has taken the keyboard: the keys now grade.
         Qt.callLater(() => {
             if (screen.lifetime.alive)
-                keys.forceActiveFocus();
+                keyTarget.forceActiveFocus();
         });
     }
 
@@ -132,29 +131,12 @@ Page {
     background: Rectangle { color: Theme.pageColor }
     header: ScreenTitleBar { title: "ทบทวนวันนี้" }
 
-    Component {
-        id: questionCard
-
-        ReviewQuestionCard {
-            width: scroller.width - 40
-            x: 20
-            question: screen.question
-            attempt: screen.attempt
-            listening: screen.card.listening
-            revealed: screen.revealed
-            onPicked: screen.reveal()
-        }
-    }
-    Component {
-        id: wordCard
-
-        ReviewWordCard {
-            width: scroller.width - 40
-            height: scroller.height
-            x: 20
-            word: screen.card.label
-            revealed: screen.revealed
-        }
+    // The card in view follows the screen's reveal; a pick reveals it.
+    Binding {
+        target: cardLoader.item
+        property: "revealed"
+        value: screen.revealed
+        when: cardLoader.item !== null
     }
 
     FocusScope {
@@ -175,6 +157,14 @@ Page {
                 screen.grade(event.key - Qt.Key_1 + 1);
                 event.accepted = true;
             }
+        }
+
+        // Holds the keyboard while no question does (a revealed card, a word card, the end), so that the keys
+        // reach the screen's handler rather than a choice the scope remembers.
+        Item {
+            id: keyTarget
+
+            focus: true
         }
 
         ColumnLayout {
@@ -217,10 +207,14 @@ Page {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
 
+                    // The question or word card in view, made from its file with its inputs (a Component of this
+                    // file would not be made inside the Flickable under Qt 6.4's bound components).
                     Loader {
                         id: cardLoader
 
                         objectName: "reviewCard"
+                        x: 20
+                        width: scroller.width - 40
                     }
                 }
                 BusyIndicator {
