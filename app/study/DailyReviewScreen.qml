@@ -26,6 +26,8 @@ Page {
     property string notice: ""
     // The screen's own attempt: the question cards' picks go to it, never to a test's.
     property Attempt attempt: null
+    // The revealed question was scrolled to its explanation once (the learner may scroll on from there).
+    property bool explanationInView: false
     readonly property var card: position < cards.length ? cards[position] : null
     readonly property var lifetime: ({ alive: true })
     readonly property var gradeNames: ["ลืม", "ยาก", "ได้", "ง่าย"]
@@ -67,6 +69,7 @@ Page {
         cardLoader.source = "";
         position = index;
         revealed = false;
+        explanationInView = false;
         const shown = card;
         if (shown === null) {
             keyTarget.forceActiveFocus();
@@ -108,6 +111,17 @@ Page {
             if (screen.lifetime.alive)
                 keyTarget.forceActiveFocus();
         });
+    }
+
+    // Once a revealed question has laid out its explanation: the explanation's heading goes to the middle of the
+    // view, with the marked choices and the correct answer above it.
+    function showExplanation() {
+        const shown = cardLoader.item as ReviewQuestionCard;
+        if (explanationInView || shown === null || shown.explanationY <= 0)
+            return;
+        explanationInView = true;
+        const highest = Math.max(0, scroller.contentHeight - scroller.height);
+        scroller.contentY = Math.max(0, Math.min(highest, shown.explanationY - scroller.height / 2));
     }
 
     function grade(value) {
@@ -203,6 +217,7 @@ Page {
 
                     anchors.fill: parent
                     contentHeight: cardLoader.height + 20
+                    onContentHeightChanged: screen.showExplanation()
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}

@@ -12,6 +12,8 @@ FocusScope {
     required property Attempt attempt
     required property bool listening
     property bool revealed: false
+    // Where "อธิบาย" stands in the card once it shows (0 until then), for the screen to scroll it into view.
+    readonly property real explanationY: revealed && explanationHeading.visible ? explanationHeading.y : 0
 
     // The learner picked a choice (by key, click or the accessible press).
     signal picked
@@ -69,6 +71,8 @@ FocusScope {
             onLoaded: (item as Item).forceActiveFocus()
         }
         Text {
+            id: explanationHeading
+
             Layout.topMargin: 8
             visible: card.revealed
             text: "อธิบาย"
