@@ -89,8 +89,8 @@ Page {
             screen.fetching = false;
             if (!result.ok) {
                 screen.skipped += 1;
-                screen.notice = "ข้าม " + shown.label + " (" + shown.sectionName
-                        + "): โหลดข้อสอบไม่ได้ จะถามอีกครั้งในการทบทวนครั้งหน้า";
+                screen.notice = "โหลดข้อสอบไม่ได้ ข้ามไป " + screen.skipped + " ข้อ (ล่าสุด " + shown.label + ", "
+                        + shown.sectionName + ") ข้อที่ข้ามยังถึงกำหนดอยู่";
                 screen.show(screen.position + 1);
                 return;
             }

@@ -1250,6 +1250,37 @@ def case_daily_review(ui):
     back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
 
 
+
+def case_daily_review_skips(ui):
+    """With the service failing every question fetch, the review skips each question card, says so, and ends; the
+    cards stay due."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
+        ui.find("Question 1")
+        for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
+            ui.tab_to(f"Question {number}")
+            ui.key(key)
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
+    reading_score_back_home(ui)
+    with ui.step("the review cannot fetch any question: each is skipped with a note, and the review ends"):
+        ui.press("ทบทวนวันนี้")
+        ui.wait_for_screen("ทบทวนวันนี้")
+        ui.find("ทบทวนครบแล้ว", "label")
+        ui.find(re.compile(rf"โหลดข้อสอบไม่ได้ ข้ามไป {wrong} ข้อ \(ล่าสุด Question \d+, Reading\) ข้อที่ข้ามยังถึงกำหนดอยู่"),
+                "label")
+        ui.absent("ง่าย", "push button")
+        ui.find(f"วันนี้: {wrong}", "label")
+        ui.check_controls()
+    back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
+    with ui.step("the skipped cards are still due"):
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
+
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -1264,6 +1295,7 @@ CASES = {
     "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
     "screen_reader": (case_screen_reader, []),
     "daily_review": (case_daily_review, []),
+    "daily_review_skips": (case_daily_review_skips, ["--fault", "see-answer/get=503"]),
 }
 
 
