@@ -1163,6 +1163,23 @@ def case_screen_reader(ui):
         if "your answer" not in heard[1] or any("your answer" in said for i, said in enumerate(heard) if i != 1):
             ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
 
+def reading_test_with_wrong_answers(ui):
+    """Takes the first Reading test, answers questions 1-4 with A, B, C and D, submits and returns Home; returns how
+    many of the four answers were wrong (the score screen's count)."""
+    open_first_test(ui, "Reading")
+    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
+        ui.find("Question 1")
+        for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
+            ui.tab_to(f"Question {number}")
+            ui.key(key)
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
+        print(f"        {wrong} wrong", flush=True)
+    reading_score_back_home(ui)
+    return wrong
+
+
 def review_due_cards(ui, grades):
     """Reviews the cards of "ทบทวนวันนี้" with the keyboard until it says all are done: a question card is answered
     with A (which reveals it), a word card revealed with Space; then each card is graded with the next key of
@@ -1201,19 +1218,9 @@ def case_daily_review(ui):
         ui.tab_to("ทบทวนวันนี้", "push button")
         ui.find("ถึงกำหนด 0 ใบ", "label")
         ui.check_controls()
-    open_first_test(ui, "Reading")
-    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
-        ui.find("Question 1")
-        for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
-            ui.tab_to(f"Question {number}")
-            ui.key(key)
-        ui.press("submit")
-        ui.wait_for_screen("คะแนนที่ได้")
-        wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
-        if wrong < 2:
-            ui.fail(f"only {wrong} of the four answers are wrong; the path needs two")
-        print(f"        {wrong} wrong", flush=True)
-    reading_score_back_home(ui)
+    wrong = reading_test_with_wrong_answers(ui)
+    if wrong < 2:
+        ui.fail(f"only {wrong} of the four answers are wrong; the path needs two")
     with ui.step("Home counts the wrong answers as due today"):
         ui.tab_to("ทบทวนวันนี้", "push button")
         ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
@@ -1256,16 +1263,7 @@ def case_daily_review_skips(ui):
     cards stay due."""
     start(ui)
     sign_in(ui)
-    open_first_test(ui, "Reading")
-    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
-        ui.find("Question 1")
-        for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
-            ui.tab_to(f"Question {number}")
-            ui.key(key)
-        ui.press("submit")
-        ui.wait_for_screen("คะแนนที่ได้")
-        wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
-    reading_score_back_home(ui)
+    wrong = reading_test_with_wrong_answers(ui)
     with ui.step("the review cannot fetch any question: each is skipped with a note, and the review ends"):
         ui.press("ทบทวนวันนี้")
         ui.wait_for_screen("ทบทวนวันนี้")
