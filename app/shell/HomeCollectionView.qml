@@ -14,6 +14,9 @@ ListView {
     property string icon
     property color cardColor
     property bool opensScreens: true
+    // A piece shown at the right end of a card, by address ("" for none): what an area above tells on its card
+    // (the review's due count).
+    property var extras: []
 
     signal cardActivated(int index)
 
@@ -25,6 +28,11 @@ ListView {
     model: labels
     Accessible.role: Accessible.List
     Accessible.name: "Menu"
+
+    // Tab past the window's edge scrolls the card that takes the keyboard into view.
+    KeepFocusInView {
+        flickable: menu
+    }
 
     delegate: PressableButton {
         id: card
@@ -91,6 +99,12 @@ ListView {
                 color: Theme.bodyLargeColor
                 elide: Text.ElideRight
                 Accessible.ignored: true
+            }
+            Loader {
+                Layout.topMargin: 16
+                Layout.rightMargin: 8 + 25
+                active: (menu.extras[card.index] ?? "") !== ""
+                source: active ? menu.extras[card.index] : ""
             }
         }
     }

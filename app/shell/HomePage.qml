@@ -1,7 +1,7 @@
 import QtQuick
 import Kobalin
 
-// The Home tab: the banner and, overlapping it, the menu of the four study areas.
+// The Home tab: the banner and, overlapping it, the menu of the study areas and today's review.
 Item {
     id: home
 
@@ -19,10 +19,13 @@ Item {
         anchors.topMargin: 150
         icon: "local_florist"
         cardColor: Theme.menuCardColor
-        labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]
+        labels: ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้", "ทบทวนวันนี้"]
         // Screens are files, loaded when their card is first tapped.
         screens: [Qt.resolvedUrl("../practice/TestSelection.qml"), Qt.resolvedUrl("../quiz/QuizSelectPartScreen.qml"),
-            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../review/FavAnswerScreen.qml")]
+            Qt.resolvedUrl("../vocab/WebVocabScreen.qml"), Qt.resolvedUrl("../review/FavAnswerScreen.qml"),
+            Qt.resolvedUrl("../study/DailyReviewScreen.qml")]
+        // The review's card shows how many cards are due today.
+        extras: ["", "", "", "", Qt.resolvedUrl("../study/DueBadge.qml")]
     }
 
     // Shown only while attempts the service refused wait to be read and discarded: on the banner, beside the title.

@@ -1163,6 +1163,122 @@ def case_screen_reader(ui):
         if "your answer" not in heard[1] or any("your answer" in said for i, said in enumerate(heard) if i != 1):
             ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
 
+def reading_test_with_wrong_answers(ui):
+    """Takes the first Reading test, answers questions 1-4 with A, B, C and D, submits and returns Home; returns how
+    many of the four answers were wrong (the score screen's count)."""
+    open_first_test(ui, "Reading")
+    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
+        ui.find("Question 1")
+        for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
+            ui.tab_to(f"Question {number}")
+            ui.key(key)
+        ui.press("submit")
+        ui.wait_for_screen("คะแนนที่ได้")
+        wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
+        print(f"        {wrong} wrong", flush=True)
+    reading_score_back_home(ui)
+    return wrong
+
+
+def review_due_cards(ui, grades):
+    """Reviews the cards of "ทบทวนวันนี้" with the keyboard until it says all are done: a question card is answered
+    with A (which reveals it), a word card revealed with Space; then each card is graded with the next key of
+    `grades` ("4" once they run out). Returns what the screen said after each grade."""
+    said = []
+    while True:
+        ui.until(lambda: ui.find_all("ทบทวนครบแล้ว", "label", fresh=True) or ui.find_all("ดูเฉลย", "push button"),
+                 "neither a card nor the end of the review came")
+        if ui.find_all("ทบทวนครบแล้ว", "label"):
+            if not ui.find_all("กำลังหาการ์ดใหม่จากบันทึกคำตอบ", "label", fresh=True):
+                return said
+            time.sleep(0.2)  # cards the collection finds join the queue
+            continue
+        counter = ui.text_of(r"การ์ด \d+ จาก \d+", "label")
+        question = ui.find_all(re.compile(r"Question \d+"), "panel", fresh=True)
+        ui.key("a" if question else "space")
+        ui.find("ง่าย")
+        if question:
+            ui.find("อธิบาย", "heading")
+        ui.check_controls()
+        grade = grades[len(said)] if len(said) < len(grades) else "4"
+        ui.key(grade)
+        said.append(ui.text_of(r".+ · ทบทวนครั้งต่อไป (อีก \d+ (นาที|ชั่วโมง|วัน)|ตอนนี้)", "label"))
+        print(f"        {counter}: {said[-1]}", flush=True)
+        ui.until(lambda: not ui.find_all(counter, "label", fresh=True) or ui.find_all("ทบทวนครบแล้ว", "label"),
+                 f"{counter} is still on screen after its grade")
+
+
+def case_daily_review(ui):
+    """Wrong answers of a Reading test become review cards: Home counts them, "ทบทวนวันนี้" reviews them with the
+    keyboard, the grades move their next review as the scheduler says ("ง่าย" on a new card: 8 days; "ได้": 10
+    minutes), the forecast counts what stays due today, and all of it is still there after Kobalin starts again."""
+    start(ui)
+    sign_in(ui)
+    with ui.step("Home shows no card due yet (Tab brings the review's card into view)"):
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find("ถึงกำหนด 0 ใบ", "label")
+        ui.check_controls()
+    wrong = reading_test_with_wrong_answers(ui)
+    if wrong < 2:
+        ui.fail(f"only {wrong} of the four answers are wrong; the path needs two")
+    with ui.step("Home counts the wrong answers as due today"):
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
+    with ui.step("open today's review: the first card is a question of the test"):
+        ui.press("ทบทวนวันนี้")
+        ui.wait_for_screen("ทบทวนวันนี้")
+        ui.find(re.compile(r"การ์ด 1 จาก \d+"), "label")
+        ui.find(re.compile(r"Question \d+"), "panel")
+        ui.find("วันนี้: " + str(wrong), "label")
+        ui.check_controls()
+    with ui.step("review every card with the keyboard: ง่าย (4), then ได้ (3), then ง่าย"):
+        said = review_due_cards(ui, ["4", "3"])
+        if not said[0].endswith("ง่าย · ทบทวนครั้งต่อไป อีก 8 วัน") or not said[1].endswith("ได้ · ทบทวนครั้งต่อไป อีก 10 นาที"):
+            ui.fail(f"the grades moved the cards to {said[:2]}, not 8 days and 10 minutes on")
+    with ui.step("the forecast: the card graded ได้ is due again today, the others after the next seven days"):
+        ui.find("วันนี้: 1", "label")
+        ui.find("พรุ่งนี้: 0", "label")
+        ui.find("7 วันข้างหน้า: 0", "label")
+    back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
+    with ui.step("Home counts the one card due again today"):
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find("ถึงกำหนด 1 ใบ", "label")
+    with ui.step("Kobalin starts again: the cards and their schedules are still there"):
+        ui.session.restart_app()
+        start(ui)
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find("ถึงกำหนด 1 ใบ", "label")
+        ui.press("ทบทวนวันนี้")
+        ui.wait_for_screen("ทบทวนวันนี้")
+        ui.find("ไม่มีการ์ดที่ถึงกำหนดตอนนี้", "label")
+        ui.find("วันนี้: 1", "label")
+        ui.find("7 วันข้างหน้า: 0", "label")
+        ui.check_controls()
+    back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
+
+
+
+def case_daily_review_skips(ui):
+    """With the service failing every question fetch, the review skips each question card, says so, and ends; the
+    cards stay due."""
+    start(ui)
+    sign_in(ui)
+    wrong = reading_test_with_wrong_answers(ui)
+    with ui.step("the review cannot fetch any question: each is skipped with a note, and the review ends"):
+        ui.press("ทบทวนวันนี้")
+        ui.wait_for_screen("ทบทวนวันนี้")
+        ui.find("ทบทวนครบแล้ว", "label")
+        ui.find(re.compile(rf"โหลดข้อสอบไม่ได้ ข้ามไป {wrong} ข้อ \(ล่าสุด Question \d+, Reading\) ข้อที่ข้ามยังถึงกำหนดอยู่"),
+                "label")
+        ui.absent("ง่าย", "push button")
+        ui.find(f"วันนี้: {wrong}", "label")
+        ui.check_controls()
+    back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
+    with ui.step("the skipped cards are still due"):
+        ui.tab_to("ทบทวนวันนี้", "push button")
+        ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
+
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -1176,6 +1292,8 @@ CASES = {
     "records_delete_left": (case_records_delete_left, ["--fault", "answer-and-score/delete=hang"]),
     "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
     "screen_reader": (case_screen_reader, []),
+    "daily_review": (case_daily_review, []),
+    "daily_review_skips": (case_daily_review_skips, ["--fault", "see-answer/get=503"]),
 }
 
 

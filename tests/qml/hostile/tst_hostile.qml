@@ -198,7 +198,7 @@ Item {
         function test_vocabularyEntries() {
             const app = createApp(learner);
             const menu = findChild(app, "homeMenu");
-            tryCompare(menu, "count", 4);
+            tryCompare(menu, "count", 5); // the four areas and today's review
             menu.forceLayout();
             mouseClick(menu.itemAtIndex(2));
             const collections = waitForScreen("webVocabScreen");

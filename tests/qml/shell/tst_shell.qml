@@ -51,27 +51,39 @@ Item {
         function menuCards(app) {
             const menu = findChild(app, "homeMenu");
             verify(menu);
-            tryCompare(menu, "count", 4);
-            menu.forceLayout();
+            tryCompare(menu, "count", 5);
+            // Every card made and kept, the ones below the window's edge included.
+            menu.cacheBuffer = 2000;
             const cards = [];
-            for (let i = 0; i < menu.count; ++i)
-                cards.push(menu.itemAtIndex(i));
+            for (let i = menu.count - 1; i >= 0; --i) {
+                menu.positionViewAtIndex(i, ListView.Contain);
+                menu.forceLayout();
+                cards.unshift(menu.itemAtIndex(i));
+            }
             return cards;
         }
 
-        function test_homeMenuHasTheFourAreasInOrder() {
-            const cards = menuCards(createApp());
-            compare(cards.map(card => card.text), ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"]);
+        function test_homeMenuHasTheAreasAndTheReviewInOrder() {
+            const app = createApp();
+            const cards = menuCards(app);
+            compare(cards.map(card => card.text), ["ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้", "ทบทวนวันนี้"]);
             for (const card of cards) {
                 compare(card.Accessible.name, card.text);
                 compare(card.height, 146); // a 130-pixel card with its 8-pixel margins
             }
+            // Only the review's card carries the due count, read as it shows.
+            const badges = findAll(app, item => item.objectName === "dueBadge");
+            compare(badges.length, 1);
+            verify(cards[4].contains(cards[4].mapFromItem(badges[0], 1, 1)));
+            const count = findAll(badges[0], item => item instanceof Text)[0];
+            verify(/^ถึงกำหนด \d+ ใบ$/.test(count.text), count.text);
+            compare(count.Accessible.name, count.text);
         }
 
         function test_cardsOpenTheirScreens() {
             const app = createApp();
             const cards = menuCards(app);
-            compare(cards.map(card => card.enabled), [true, true, true, true]);
+            compare(cards.map(card => card.enabled), [true, true, true, true, true]);
             mouseClick(cards[0]);
             compare(Navigation.stack.depth, 2);
             verify(findChild(Navigation.stack.currentItem, "sectionMenu"));

@@ -88,7 +88,7 @@ Item {
         function openCollections(values) {
             const app = createApp(values);
             const menu = findChild(app, "homeMenu");
-            tryCompare(menu, "count", 4);
+            tryCompare(menu, "count", 5); // the four areas and today's review
             menu.forceLayout();
             mouseClick(menu.itemAtIndex(2));
             return waitForScreen("webVocabScreen");
