@@ -60,10 +60,11 @@ Page {
     Component.onCompleted: {
         TestActions.prepareTestScreen(page.attempt);
         const shown = Qt.binding(() => content.view !== null && content.view.shown);
+        const questions = Qt.binding(() => content.view !== null ? content.view.sections : []);
         bar = page.reading ? readingBar.createObject(barArea, { attempt: page.attempt, secondsAllowed: readingStartSeconds,
-                                                                questionsShown: shown })
+                                                                questionsShown: shown, questions: questions })
                            : listeningBar.createObject(barArea, { attempt: page.attempt, links: test ? [test.soundLink] : [],
-                                                                  questionsShown: shown });
+                                                                  questionsShown: shown, questions: questions });
     }
 
     Component {
