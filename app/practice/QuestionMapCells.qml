@@ -136,7 +136,8 @@ ColumnLayout {
             color: modelData.answered ? "#3f51b5" : "white"
             border.width: onPageInView ? 3 : 1
             border.color: onPageInView ? Theme.bannerColor : "#90a4ae"
-            Accessible.role: Accessible.Button
+            // A list item (its role has no "Press" of its own, so the handler below is its one "Press").
+            Accessible.role: Accessible.ListItem
             Accessible.name: modelData.name
             Accessible.description: onPageInView ? "หน้าที่เปิดอยู่" : ""
             Accessible.focusable: true

@@ -60,11 +60,12 @@ Page {
     Component.onCompleted: {
         TestActions.prepareTestScreen(page.attempt);
         const shown = Qt.binding(() => content.view !== null && content.view.shown);
-        const questions = Qt.binding(() => content.view !== null ? content.view.sections : []);
         bar = page.reading ? readingBar.createObject(barArea, { attempt: page.attempt, secondsAllowed: readingStartSeconds,
-                                                                questionsShown: shown, questions: questions })
+                                                                questionsShown: shown })
                            : listeningBar.createObject(barArea, { attempt: page.attempt, links: test ? [test.soundLink] : [],
-                                                                  questionsShown: shown, questions: questions });
+                                                                  questionsShown: shown });
+        // Bound once made: an initial value of a var property would keep the binding function itself.
+        bar.questions = Qt.binding(() => content.view !== null ? content.view.sections : []);
     }
 
     Component {
