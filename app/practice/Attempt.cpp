@@ -3,8 +3,8 @@
 #include "content/AnswerSheet.h"
 #include "core/Log.h"
 #include "practice/PartBreakdown.h"
+#include "practice/QuestionPages.h"
 #include "practice/Scoring.h"
-#include "practice/WrongAnswers.h"
 
 namespace kobalin {
 
@@ -20,6 +20,7 @@ template <typename T> void Attempt::assign(T& field, const T& value, void (Attem
 void Attempt::takeSetupOf(const Attempt& prepared) {
     setUserAnswers(prepared.m_userAnswers);
     setUserScores(prepared.m_userScores);
+    setFlaggedQuestions(prepared.m_flaggedQuestions);
     setActionType(prepared.m_actionType);
     setTestPart(prepared.m_testPart);
     setSectionName(prepared.m_sectionName);
@@ -46,6 +47,14 @@ void Attempt::updateAnswerAndScore(int position, const QJsonValue& correctChoice
 void Attempt::clearUserAnswer() {
     setUserAnswers({});
     setUserScores({});
+    setFlaggedQuestions({});
+}
+
+void Attempt::toggleFlag(const QString& label) {
+    QStringList flags = m_flaggedQuestions;
+    if (!flags.removeAll(label))
+        flags.append(label);
+    setFlaggedQuestions(flags);
 }
 
 void Attempt::restart(TestStatus status) {
@@ -76,11 +85,27 @@ QVariantList Attempt::partBreakdown() const {
 }
 
 QVariantList Attempt::wrongOnlySections(const QVariantList& sections) const {
-    return wronganswers::sections(sections, m_userAnswers);
+    return questionpages::wrongOnly(sections, m_userAnswers);
 }
 
 int Attempt::wrongAnswerCount(const QVariantList& sections) const {
-    return wronganswers::count(sections, m_userAnswers);
+    return questionpages::wrongCount(sections, m_userAnswers);
+}
+
+QVariantList Attempt::flaggedOnlySections(const QVariantList& sections) const {
+    return questionpages::flaggedOnly(sections, m_flaggedQuestions);
+}
+
+int Attempt::flaggedCount(const QVariantList& sections) const {
+    return questionpages::flaggedCount(sections, m_flaggedQuestions);
+}
+
+int Attempt::blankCount(const QVariantList& sections) const {
+    return questionpages::blankCount(sections, m_userAnswers);
+}
+
+QVariantList Attempt::questionMap(const QVariantList& sections) const {
+    return questionpages::mapCells(sections, m_userAnswers, m_flaggedQuestions);
 }
 
 void Attempt::notifyListeners() {
@@ -92,6 +117,12 @@ void Attempt::setUserAnswers(const QJsonArray& value) {
 }
 void Attempt::setUserScores(const QJsonArray& value) {
     assign(m_userScores, value, &Attempt::userScoresChanged);
+}
+void Attempt::setFlaggedQuestions(const QStringList& value) {
+    QStringList flags = value;
+    flags.removeDuplicates();
+    flags.sort();
+    assign(m_flaggedQuestions, flags, &Attempt::flaggedQuestionsChanged);
 }
 void Attempt::setActionType(ActionType value) {
     assign(m_actionType, value, &Attempt::actionTypeChanged);

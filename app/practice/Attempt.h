@@ -1,6 +1,6 @@
 // One attempt: a full practice test, a part quiz, a quiz built from a test, or a reading of answers. It holds the
-// answer sheet, the kind, section and status of the attempt, its part or quiz title, the Reading clock texts, the
-// Listening programme's player and the pager's page, and scores the sheet by its section.
+// answer sheet with the learner's flags, the kind, section and status of the attempt, its part or quiz title, the
+// Reading clock texts, the Listening programme's player and the pager's page, and scores the sheet by its section.
 //
 // A screen that runs an attempt owns one (TestAndQuizProvider::startAttempt) and hands it to its pages, bars and
 // result screen; the practice rules (test actions, clock, programme, resume record, submission) act on the attempt
@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +35,8 @@ class Attempt : public QObject {
     // The answer sheet: answer entries {"title", "choiceIndex"} and score entries {"title", "score"}.
     Q_PROPERTY(QJsonArray userAnswers READ userAnswers NOTIFY userAnswersChanged)
     Q_PROPERTY(QJsonArray userScores READ userScores NOTIFY userScoresChanged)
+    // The labels of the questions the learner flagged as unsure ("ไม่แน่ใจ"), ordered as text.
+    Q_PROPERTY(QStringList flaggedQuestions READ flaggedQuestions NOTIFY flaggedQuestionsChanged)
     Q_PROPERTY(kobalin::actiontype::ActionType actionType READ actionType NOTIFY actionTypeChanged)
     Q_PROPERTY(kobalin::testpart::TestPart testPart READ testPart NOTIFY testPartChanged)
     Q_PROPERTY(QString sectionName READ sectionName NOTIFY sectionNameChanged)
@@ -68,8 +71,11 @@ public:
     // (position + 1) and one score entry (1 when position + 1 equals `correctChoiceIndex`, else 0), each
     // replacing any earlier entry of the label, both lists kept ordered by label; logs the answer list.
     Q_INVOKABLE void updateAnswerAndScore(int position, const QJsonValue& correctChoiceIndex, const QString& label);
-    // Empties both lists.
+    // Empties both lists and the flags.
     Q_INVOKABLE void clearUserAnswer();
+    // Flags the question `label`, or takes its flag away.
+    Q_INVOKABLE void toggleFlag(const QString& label);
+    Q_INVOKABLE bool isFlagged(const QString& label) const { return m_flaggedQuestions.contains(label); }
     // A new attempt of the same kind, section and part: the sheet emptied, the clock texts cleared, not resumed,
     // in `status`.
     void restart(TestStatus status);
@@ -88,9 +94,15 @@ public:
     // Whether the answer list holds any answer.
     Q_INVOKABLE bool hasAnswers() const { return !m_userAnswers.isEmpty(); }
     // The pages (sections as the pager shows them) narrowed to the questions the answer list has wrong or
-    // blank, and how many those are (wronganswers).
+    // blank, and how many those are (questionpages).
     Q_INVOKABLE QVariantList wrongOnlySections(const QVariantList& sections) const;
     Q_INVOKABLE int wrongAnswerCount(const QVariantList& sections) const;
+    // The pages narrowed to the flagged questions, and how many questions of the pages are flagged or blank.
+    Q_INVOKABLE QVariantList flaggedOnlySections(const QVariantList& sections) const;
+    Q_INVOKABLE int flaggedCount(const QVariantList& sections) const;
+    Q_INVOKABLE int blankCount(const QVariantList& sections) const;
+    // The question map's cells for the pages as they stand now (questionpages::mapCells).
+    Q_INVOKABLE QVariantList questionMap(const QVariantList& sections) const;
     // Announces a change: emits changed().
     Q_INVOKABLE void notifyListeners();
 
@@ -98,6 +110,9 @@ public:
     void setUserAnswers(const QJsonArray& value);
     QJsonArray userScores() const { return m_userScores; }
     void setUserScores(const QJsonArray& value);
+    QStringList flaggedQuestions() const { return m_flaggedQuestions; }
+    // Keeps each label once, ordered as text.
+    void setFlaggedQuestions(const QStringList& value);
     ActionType actionType() const { return m_actionType; }
     void setActionType(ActionType value);
     TestPart testPart() const { return m_testPart; }
@@ -136,6 +151,7 @@ signals:
 
     void userAnswersChanged();
     void userScoresChanged();
+    void flaggedQuestionsChanged();
     void actionTypeChanged();
     void testPartChanged();
     void sectionNameChanged();
@@ -158,6 +174,7 @@ private:
 
     QJsonArray m_userAnswers;
     QJsonArray m_userScores;
+    QStringList m_flaggedQuestions;
     ActionType m_actionType = ActionType::notSelect;
     TestPart m_testPart = TestPart::notSelect;
     QString m_sectionName;

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kobalin
 
-// One Listening question: label, picture, question line, choices, and once answers are shown the correct answer
-// and the review button.
+// One Listening question: label with its flag, picture, question line, choices, and once answers are shown the
+// correct answer and the review button.
 FocusScope {
     id: view
 
@@ -40,7 +40,11 @@ FocusScope {
 
         Item { Layout.preferredHeight: 15 }
         ShowText {
+            id: titleText
+
             Layout.fillWidth: true
+            // Room at the right for the flag.
+            Layout.rightMargin: flag.visible ? flag.width + 8 : 0
             content: view.question.title
             bold: true
         }
@@ -85,5 +89,16 @@ FocusScope {
             visible: view.isLast && view.attempt.actionType === ActionType.ActionType.test
             label: String(view.question.title)
         }
+    }
+
+    // Level with the label; after the choices in the keyboard's order, so Tab goes question, choices, flag.
+    FlagToggle {
+        id: flag
+
+        x: view.width - width
+        y: column.y + titleText.y + (titleText.height - height) / 2
+        visible: !view.answersShown || flagged
+        attempt: view.attempt
+        label: String(view.question.title)
     }
 }

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kobalin
 
-// One Reading question: directions or passage, the passage pictures, label, question, choices, and once answers
-// are shown the correct answer and the review button.
+// One Reading question: directions or passage, the passage pictures, label with its flag, question, choices, and
+// once answers are shown the correct answer and the review button.
 FocusScope {
     id: view
 
@@ -74,7 +74,11 @@ FocusScope {
         }
         Item { Layout.preferredHeight: 15 }
         ShowText {
+            id: titleText
+
             Layout.fillWidth: true
+            // Room at the right for the flag.
+            Layout.rightMargin: flag.visible ? flag.width + 8 : 0
             content: view.question.title
             bold: true
         }
@@ -109,5 +113,16 @@ FocusScope {
             visible: view.isLast
             label: String(view.question.title)
         }
+    }
+
+    // Level with the label; after the choices in the keyboard's order, so Tab goes question, choices, flag.
+    FlagToggle {
+        id: flag
+
+        x: view.width - width
+        y: column.y + titleText.y + (titleText.height - height) / 2
+        visible: !view.answersShown || flagged
+        attempt: view.attempt
+        label: String(view.question.title)
     }
 }

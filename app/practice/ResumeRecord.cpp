@@ -42,6 +42,8 @@ TestCache ResumeRecord::recordOf(const Attempt& attempt) const {
     record.realTestUserScore = attempt.userScores();
     record.audioRemain = audioPositionText(attempt.audioPosition());
     record.timeRemain = attempt.secondsLeftText();
+    if (!attempt.flaggedQuestions().isEmpty())
+        record.flaggedQuestions = QJsonArray::fromStringList(attempt.flaggedQuestions());
     return record;
 }
 

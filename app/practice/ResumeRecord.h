@@ -30,8 +30,8 @@ public:
     QCoro::Task<> read();
     Q_INVOKABLE QCoro::QmlTask readIntoStore();
 
-    // The record `attempt` would write now: the chosen test's title, the answer sheet, the Listening position and
-    // the Reading clock's seconds.
+    // The record `attempt` would write now: the chosen test's title, the answer sheet, the Listening position,
+    // the Reading clock's seconds and, when there are any, the flagged questions.
     TestCache recordOf(const Attempt& attempt) const;
     // Replaces the stored record with recordOf(attempt), without waiting for the store to finish.
     Q_INVOKABLE void rewrite(const kobalin::Attempt* attempt);

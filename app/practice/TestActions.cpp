@@ -20,6 +20,7 @@ void TestActions::startFullTest(bool resuming) {
     if (resuming) {
         attempt->setUserAnswers(m_store->cachedTest().answers());
         attempt->setUserScores(m_store->cachedTest().scores());
+        attempt->setFlaggedQuestions(m_store->cachedTest().flags());
     }
 }
 

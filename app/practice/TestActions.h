@@ -22,8 +22,8 @@ public:
     explicit TestActions(TestAndQuizProvider* store, QObject* parent = nullptr);
     static TestActions* create(QQmlEngine* engine, QJSEngine*);
 
-    // A full attempt: a new attempt with an empty sheet and no clock, or, resuming, the answer sheet of the
-    // resume record.
+    // A full attempt: a new attempt with an empty sheet and no clock, or, resuming, the answer sheet and the
+    // flags of the resume record.
     Q_INVOKABLE void startFullTest(bool resuming);
     // The answer key: every question with its answer, nothing submitted.
     Q_INVOKABLE void readAnswerKey();

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kobalin
 
-// The bar over the question pages: the close button and, during an attempt, "submit" at the left; the bar's own
-// controls at the right; and an optional row below.
+// The bar over the question pages: the close button and, during an attempt, "submit" at the left, which asks
+// first (SubmitDialog: how many questions are blank and flagged); the bar's own controls at the right; and an
+// optional row below.
 Rectangle {
     id: frame
 
@@ -14,6 +15,8 @@ Rectangle {
     property alias below: belowArea.data
     // Whether the questions are on screen; until then the attempt can be neither timed nor submitted.
     property bool questionsShown: true
+    // The pages of the attempt (their questions are counted before submitting).
+    property var questions: []
     readonly property bool canSubmit: questionsShown && attempt.testStatus === TestStatus.TestStatus.newTest
 
     // The control that reads the time left to a screen reader (the Reading clock, the Listening play button):
@@ -86,7 +89,7 @@ Rectangle {
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 40
                 text: "submit"
-                onClicked: frame.submitRequested()
+                onClicked: submitDialog.open()
                 background: Rectangle {
                     radius: 20
                     color: submitButton.down ? "#1565c0" : "#1e88e5"
@@ -116,5 +119,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
+    }
+
+    SubmitDialog {
+        id: submitDialog
+
+        attempt: frame.attempt
+        questions: frame.questions
+        onSubmitConfirmed: frame.submitRequested()
     }
 }

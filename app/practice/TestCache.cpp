@@ -2,6 +2,8 @@
 
 #include "content/AnswerSheet.h"
 
+#include <QJsonDocument>
+
 namespace kobalin {
 
 namespace {
@@ -40,6 +42,9 @@ OrderedJson TestCache::toJson() const {
         json.add(QStringLiteral("audioRemain"), *audioRemain);
     if (timeRemain)
         json.add(QStringLiteral("timeRemain"), *timeRemain);
+    if (flaggedQuestions)
+        json.addRaw(QStringLiteral("flaggedQuestions"),
+                    QJsonDocument(*flaggedQuestions).toJson(QJsonDocument::Compact));
     return json;
 }
 
@@ -49,9 +54,18 @@ std::optional<TestCache> TestCache::fromJson(const QJsonObject& object, QString*
         readField(object, "realTestUserAnswer", cache.realTestUserAnswer, error) &&
         readField(object, "realTestUserScore", cache.realTestUserScore, error) &&
         readField(object, "audioRemain", cache.audioRemain, error) &&
-        readField(object, "timeRemain", cache.timeRemain, error))
+        readField(object, "timeRemain", cache.timeRemain, error) &&
+        readField(object, "flaggedQuestions", cache.flaggedQuestions, error))
         return cache;
     return std::nullopt;
+}
+
+QStringList TestCache::flags() const {
+    QStringList labels;
+    for (const QJsonValue& label : flaggedQuestions.value_or(QJsonArray()))
+        if (label.isString())
+            labels.append(label.toString());
+    return labels;
 }
 
 QString audioPositionText(qint64 milliseconds) {

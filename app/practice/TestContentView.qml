@@ -12,12 +12,14 @@ AwaitView {
     // Questions are on screen: only then can the attempt be timed or submitted.
     readonly property bool shown: ready && !!result && result.failure === ""
     readonly property bool failed: ready && !shown
+    // The pages once they are on screen.
+    readonly property var sections: shown ? result.sections : []
 
     TestPageView {
         anchors.fill: parent
         attempt: view.attempt
         visible: view.shown
-        sections: view.shown ? view.result.sections : []
+        sections: view.sections
     }
 
     ColumnLayout {

@@ -9,6 +9,20 @@ ListView {
 
     required property Attempt attempt
     property var questions: []
+    // The label of the question to give the keyboard to, once it is on this page ("" for none).
+    property string focusLabel: ""
+
+    // Scrolls to the question `focusLabel` names and gives it the keyboard, if it has been made.
+    function focusQuestion() {
+        const index = questions.findIndex(question => String(question.title) === focusLabel);
+        if (focusLabel === "" || index < 0)
+            return;
+        list.positionViewAtIndex(index, ListView.Beginning);
+        const row = list.itemAtIndex(index) as Loader;
+        if (row && row.item)
+            (row.item as Item).forceActiveFocus(Qt.OtherFocusReason);
+    }
+    onFocusLabelChanged: focusQuestion()
 
     model: questions
     clip: true
@@ -57,6 +71,10 @@ ListView {
             question: modelData,
             isLast: index === list.count - 1
         })
+        onLoaded: {
+            if (list.focusLabel !== "" && String(row.modelData.title) === list.focusLabel)
+                Qt.callLater(list.focusQuestion);
+        }
 
         // A ring around the question while it holds the keyboard (its keys 1-4 and A-D then choose).
         Rectangle {

@@ -64,6 +64,8 @@ Page {
                                                                 questionsShown: shown })
                            : listeningBar.createObject(barArea, { attempt: page.attempt, links: test ? [test.soundLink] : [],
                                                                   questionsShown: shown });
+        // Bound once made: an initial value of a var property would keep the binding function itself.
+        bar.questions = Qt.binding(() => content.view !== null ? content.view.sections : []);
     }
 
     Component {

@@ -11,7 +11,7 @@ target_sources(KobalinCore PRIVATE
   practice/TestCache.h practice/TestCache.cpp
   practice/PlaybackText.h practice/PlaybackText.cpp
   practice/PartBreakdown.h practice/PartBreakdown.cpp
-  practice/WrongAnswers.h practice/WrongAnswers.cpp
+  practice/QuestionPages.h practice/QuestionPages.cpp
 )
 
 # App registers these enumerations for QML as foreign namespaces (practice/QmlEnums.h); the QML type registrar

@@ -33,6 +33,7 @@ list(APPEND APP_QML_FILES
   practice/TestSectionPage.qml
   practice/TestBarFrame.qml
   practice/StartDialog.qml
+  practice/SubmitDialog.qml
   practice/ReadingTopBar.qml
   practice/ListeningTopBar.qml
   practice/ScoreAfterTest.qml
@@ -47,6 +48,10 @@ list(APPEND APP_QML_FILES
   practice/PageTurnButton.qml
   practice/PagerNavigation.qml
   practice/TestPageView.qml
+  practice/QuestionMap.qml
+  practice/QuestionMapCells.qml
+  practice/FilterChip.qml
+  practice/FlagToggle.qml
   practice/TestListView.qml
   practice/QuestionKeys.qml
   practice/ListeningQuestion.qml

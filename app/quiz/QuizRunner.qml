@@ -39,8 +39,10 @@ FocusScope {
     }
 
     Component.onCompleted: {
-        bar = reading ? readingBar.createObject(runner, { attempt: attempt, secondsAllowed: input.secondsAllowed })
-                      : listeningBar.createObject(runner, { attempt: attempt, links: input.links });
+        bar = reading ? readingBar.createObject(runner, { attempt: attempt, secondsAllowed: input.secondsAllowed,
+                                                          questions: input.sections })
+                      : listeningBar.createObject(runner, { attempt: attempt, links: input.links,
+                                                            questions: input.sections });
     }
 
     Component {

@@ -583,6 +583,15 @@ def reading_score_back_home(ui):
     ])
 
 
+def submit_attempt(ui, blank=r"\d+", flagged=r"\d+"):
+    """Presses "submit" and confirms with "ส่งคำตอบ" in the dialog that asks first, once it has said how many
+    questions are blank and flagged (patterns for the two numbers)."""
+    ui.press("submit")
+    ui.find(re.compile(f"ยังไม่ได้ตอบ {blank} ข้อ"), "label")
+    ui.find(re.compile(f"ติดธงไว้ {flagged} ข้อ"), "label")
+    ui.press("ส่งคำตอบ")
+
+
 # --- cases --------------------------------------------------------------------------------------------------
 
 
@@ -608,7 +617,7 @@ def case_reading_test(ui):
                 ui.fail(f"Question {number}: the keyboard is on {describe(picked and picked.get_name())}, "
                         f"not on the choice picked")
     with ui.step("submit with the accessible press action"):
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
         ui.check_controls()
     with ui.step("read the score by its accessible name"):
@@ -620,6 +629,66 @@ def case_reading_test(ui):
             ui.fail(f"a Reading score of {score} for {correct} correct answers")
         print(f"        score {score}, {correct} correct", flush=True)
     reading_score_back_home(ui)
+
+
+def case_question_map(ui):
+    """The question map and flags with the keyboard alone: answer question 1 and flag question 2 with F, open the
+    map with M and read its cells' names, move down a row to question 6 and turn to its page with Enter, submit
+    and read the blank and flagged counts, then page through the flagged questions with "ข้อที่ติดธง"; Escape
+    closes the map before it leaves the pages."""
+    start(ui)
+    sign_in(ui)
+    open_first_test(ui, "Reading")
+    with ui.step("answer question 1, flag question 2 with F"):
+        ui.find("Question 1")
+        ui.tab_to("Question 1")
+        ui.key("a")
+        question = ui.tab_to("Question 2")
+        ui.key("f")
+        flags = [a for a in ui._all_showing(fresh=True, under=question) if a.get_name() == "ไม่แน่ใจ"]
+        if len(flags) != 1 or not flags[0].get_state_set().contains(Atspi.StateType.CHECKED):
+            ui.fail(f"question 2's \"ไม่แน่ใจ\" is not checked after F ({len(flags)} found)")
+    with ui.step("M opens the map on the page in view; its cells say answered, blank and flagged"):
+        ui.key("m")
+        ui.wait_for_screen("ผังข้อสอบ")
+        ui.check_controls()
+        ui.find("ข้อ 1 ตอบแล้ว", "list item")
+        ui.find("ข้อ 2 ยังไม่ได้ตอบ, ติดธง", "list item")
+        ui.until(lambda: (ui.focused() is not None and ui.focused().get_name() == "ข้อ 1 ตอบแล้ว"),
+                 "the map did not start on question 1's cell")
+    with ui.step("Down moves to question 6's cell; Enter turns to its page and gives it the keyboard"):
+        ui.key("Down")
+        ui.until(lambda: (ui.focused() is not None and ui.focused().get_name() == "ข้อ 6 ยังไม่ได้ตอบ"),
+                 f"Down led to {describe(ui.focused() and ui.focused().get_name())}, not question 6")
+        ui.key("Return")
+        ui.wait_gone("ผังข้อสอบ", "heading")
+        ui.until(lambda: (ui.focused() is not None and ui.focused().get_name() == "Question 6"),
+                 f"after Enter the keyboard is on {describe(ui.focused() and ui.focused().get_name())}")
+    with ui.step("submit: the dialog says 99 blank and 1 flagged"):
+        submit_attempt(ui, blank="99", flagged="1")
+        ui.wait_for_screen("คะแนนที่ได้")
+        ui.key("Escape")  # the score gives way to the answered pages
+        ui.find("Questions", "list")
+    with ui.step("\"ข้อที่ติดธง\" narrows the pages to question 2, and back"):
+        ui.find("ติดธง 1 ข้อ", "label")
+        ui.press("ข้อที่ติดธง", role=None)
+        ui.find("Question 2")
+        ui.wait_gone("Question 1")
+        ui.press("ข้อที่ติดธง", role=None)
+        ui.find("Question 1")
+    with ui.step("Escape closes the map first, then leaves the pages"):
+        ui.key("m")
+        ui.wait_for_screen("ผังข้อสอบ")
+        ui.key("Escape")
+        ui.wait_gone("ผังข้อสอบ", "heading")
+        ui.find("Questions", "list")
+    back_home_with_escape(ui, ("Questions", "list"), [
+        ("ทำทีเดียว 100 ข้อ", "push button"),
+        ("เริ่มทำข้อสอบ", "push button"),
+        ("Reading Test", "heading"),
+        ("ข้อสอบโทอิค", "heading"),
+        (HOME, "heading"),
+    ])
 
 
 def case_failures_say_so(ui):
@@ -690,7 +759,7 @@ def case_quiz(ui):
 
     with ui.step("submit: the score says how many were right"):
         asked = list_requests()
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
         correct = ui.text_of(r"จำนวนข้อถูก = [01]").split("= ")[1]  # one question answered
         print(f"        {correct} correct", flush=True)
@@ -735,7 +804,7 @@ def case_quiz_from_test(ui):
         ui.find("submit")
         ui.tab_to(re.compile(r"Question \d+"))
         ui.key("a")
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
     with ui.step("closing it shows the list without the quiz just taken"):
         ui.key("Escape")  # the score gives way to the answered pages
@@ -900,7 +969,7 @@ def case_analytics(ui):
     open_first_test(ui, "Reading")
     with ui.step("submit the test at once"):
         ui.find("Question 1")
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
     reading_score_back_home(ui)
     with ui.step("Analytics counts the attempt and draws its point"):
@@ -931,7 +1000,7 @@ def case_records(ui):
     with ui.step("answer question 1 and submit"):
         ui.tab_to("Question 1")
         ui.key("a")
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
     reading_score_back_to_test(ui, "ดูบันทึกคำตอบ")
     with ui.step("the records screen lists the attempt just saved"):
@@ -1008,7 +1077,7 @@ def case_records_delete_left(ui):
     open_first_test(ui, "Reading")
     with ui.step("submit the test at once"):
         ui.find("Question 1")
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
     reading_score_back_to_test(ui, "ดูบันทึกคำตอบ")
     record = re.compile(r"\d+ คะแนน , จำนวนข้อถูก 0, ไม่ได้กดจับเวลา, \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}")
@@ -1053,7 +1122,7 @@ def case_refused_save(ui):
     with ui.step("answer question 1 and submit; the service refuses the save"):
         ui.tab_to("Question 1")
         ui.key("a")
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
         ui.until(lambda: ui.session.requests_to("answer-and-score/save") == 1, "the attempt was never sent")
     reading_score_back_home(ui)
@@ -1146,7 +1215,7 @@ def case_screen_reader(ui):
             ui.fail(f"Tab went {forward}, Shift+Tab came back {backward}")
     with ui.step("submit: the score screen is read in one pass, section, score and count correct"):
         ui.listen()
-        ui.press("submit")
+        submit_attempt(ui)
         ui.wait_for_screen("คะแนนที่ได้")
         ui.hear(r"คะแนนที่ได้ Reading \d+, จำนวนข้อถูก = [01]")
     with ui.step("on the answers, Orca says which choice is correct and which was the learner's"):
@@ -1164,15 +1233,18 @@ def case_screen_reader(ui):
             ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
 
 def reading_test_with_wrong_answers(ui):
-    """Takes the first Reading test, answers questions 1-4 with A, B, C and D, submits and returns Home; returns how
-    many of the four answers were wrong (the score screen's count)."""
+    """Takes the first Reading test, answers questions 1-4 with A, B, C and D, flags question 5 with F, submits
+    (the dialog counts 96 blank and 1 flagged) and returns Home; returns how many of the four answers were wrong
+    (the score screen's count)."""
     open_first_test(ui, "Reading")
-    with ui.step("answer questions 1-4 with A, B, C, D and submit"):
+    with ui.step("answer questions 1-4 with A, B, C, D, flag question 5 and submit"):
         ui.find("Question 1")
         for number, key in ((1, "a"), (2, "b"), (3, "c"), (4, "d")):
             ui.tab_to(f"Question {number}")
             ui.key(key)
-        ui.press("submit")
+        ui.tab_to("Question 5")
+        ui.key("f")
+        submit_attempt(ui, blank="96", flagged="1")
         ui.wait_for_screen("คะแนนที่ได้")
         wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
         print(f"        {wrong} wrong", flush=True)
@@ -1294,6 +1366,7 @@ CASES = {
     "screen_reader": (case_screen_reader, []),
     "daily_review": (case_daily_review, []),
     "daily_review_skips": (case_daily_review_skips, ["--fault", "see-answer/get=503"]),
+    "question_map": (case_question_map, []),
 }
 
 

@@ -55,6 +55,21 @@ Item {
             secondsAllowed: 75 * 60
         }
     }
+    Component {
+        id: barFrameComponent
+
+        TestBarFrame {
+            width: 1100
+            height: 150
+            attempt: TestAndQuizProvider.attempt
+        }
+    }
+    SignalSpy {
+        id: submitSpy
+
+        signalName: "submitRequested"
+    }
+
     TestCase {
         id: testCase
 
@@ -90,6 +105,19 @@ Item {
         }
         function visibleNamed(item, name) {
             return findAll(item, i => i.objectName === name && i.visible).length > 0;
+        }
+
+        function flagsOf(item) {
+            return findAll(item, i => i instanceof FlagToggle && i.visible);
+        }
+        function mapCells(map) {
+            return findAll(map.contentItem, i => i.objectName === "questionMapCell").sort((a, b) => a.index - b.index);
+        }
+        function focusedTitle() {
+            for (let item = window.Window.activeFocusItem; item; item = item.parent)
+                if (item instanceof ListeningQuestion)
+                    return item.question.title;
+            return "";
         }
 
         function init() {
@@ -330,6 +358,149 @@ Item {
             fakes.setStore({ testStatus: data.status });
             const p = pager([section([1, 2])]);
             compare(findChild(p.view, "wrongOnlyBar").visible, data.offered);
+        }
+
+        function test_flagToggleAndKeyF() {
+            const p = pager([section([1, 2]), section([3])]);
+            tryVerify(() => flagsOf(currentPage(p)).length === 2);
+            const flags = flagsOf(currentPage(p));
+            compare(flags[0].text, "ไม่แน่ใจ");
+            compare(flags[0].Accessible.name, flags[0].text);
+            flags[0].accessiblePressAction();
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 1"]);
+            compare(flags[0].Accessible.checked, true);
+            // The flags of a full test are kept in the resume record beside its answers.
+            tryVerify(() => (fakes.values().testCache || "").indexOf('"flaggedQuestions":["Question 1"]') >= 0);
+            // F flags the question that holds the keyboard, a choice of it included ...
+            const second = findAll(currentPage(p), i => i instanceof ListeningQuestion)[1];
+            second.forceActiveFocus();
+            keyClick(Qt.Key_B);
+            keyClick(Qt.Key_F);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 1", "Question 2"]);
+            compare(flags[1].Accessible.checked, true);
+            // ... and the first question of the page in view when no question has it.
+            p.view.forceActiveFocus();
+            keyClick(Qt.Key_F);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 2"]);
+            mouseClick(flags[1]);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, []);
+            tryVerify(() => (fakes.values().testCache || "").indexOf("flaggedQuestions") < 0);
+        }
+
+        function test_quizFlagsLeaveTheResumeRecord() {
+            fakes.setStore({ actionType: ActionType.ActionType.normalQuiz });
+            const p = pager([section([1])]);
+            p.view.forceActiveFocus();
+            keyClick(Qt.Key_F);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 1"]);
+            wait(50);
+            compare(fakes.values().testCache || "", "");
+        }
+
+        function test_mapTurnsToTheQuestionsPage() {
+            TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 3");
+            TestAndQuizProvider.attempt.toggleFlag("Question 4");
+            const p = pager([section([1, 2]), section([3]), section([4, 5])]);
+            const map = findChild(p.view, "questionMap");
+            verify(!map.visible);
+            compare(findAll(p.view, i => i.objectName === "questionMapCell").length, 0); // no cells while closed
+            p.view.forceActiveFocus();
+            keyClick(Qt.Key_M);
+            tryCompare(map, "opened", true);
+            const cells = mapCells(map);
+            compare(cells.map(c => c.Accessible.name), ["ข้อ 1 ยังไม่ได้ตอบ", "ข้อ 2 ยังไม่ได้ตอบ", "ข้อ 3 ตอบแล้ว",
+                                                         "ข้อ 4 ยังไม่ได้ตอบ, ติดธง", "ข้อ 5 ยังไม่ได้ตอบ"]);
+            compare(cells.map(c => c.Accessible.description), ["หน้าที่เปิดอยู่", "หน้าที่เปิดอยู่", "", "", ""]);
+            tryVerify(() => cells[0].activeFocus);
+            // The arrows move from cell to cell; Enter turns to the question's page and gives it the keyboard.
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right);
+            verify(cells[3].activeFocus);
+            keyClick(Qt.Key_Return);
+            tryCompare(map, "visible", false);
+            tryCompare(p.list, "currentIndex", 2);
+            compare(TestAndQuizProvider.currentPage, 2);
+            tryVerify(() => focusedTitle() === "Question 4", 3000, "the question chosen holds the keyboard");
+            // M and Escape close the map, which opens again on the page in view; its "Press" turns too.
+            keyClick(Qt.Key_M);
+            tryCompare(map, "opened", true);
+            tryVerify(() => mapCells(map).filter(c => c.activeFocus).map(c => c.Accessible.name)[0] === "ข้อ 4 ยังไม่ได้ตอบ, ติดธง");
+            keyClick(Qt.Key_M);
+            tryCompare(map, "visible", false);
+            compare(p.list.currentIndex, 2);
+            mouseClick(findChild(p.view, "mapButton"));
+            tryCompare(map, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(map, "visible", false);
+            keyClick(Qt.Key_M);
+            tryCompare(map, "opened", true);
+            mapCells(map)[2].Accessible.pressAction();
+            tryCompare(map, "visible", false);
+            tryCompare(p.list, "currentIndex", 1);
+            tryVerify(() => focusedTitle() === "Question 3", 3000, "the question chosen holds the keyboard");
+        }
+
+        function test_submitAsksWithTheBlankAndFlaggedCounts() {
+            TestAndQuizProvider.updateAnswerAndScore(0, 2, "Question 1");
+            TestAndQuizProvider.attempt.toggleFlag("Question 2");
+            TestAndQuizProvider.attempt.toggleFlag("Question 4");
+            const bar = createTemporaryObject(barFrameComponent, window, { questions: [section([1, 2, 3]), section([4])] });
+            submitSpy.target = bar;
+            submitSpy.clear();
+            mouseClick(findChild(bar, "submitButton"));
+            const dialog = findChild(bar, "submitDialog");
+            tryCompare(dialog, "opened", true);
+            verify(findAll(dialog.contentItem, i => i.text === "ยังไม่ได้ตอบ 3 ข้อ").length === 1);
+            verify(findAll(dialog.contentItem, i => i.text === "ติดธงไว้ 2 ข้อ").length === 1);
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            compare(submitSpy.count, 0);
+            mouseClick(findChild(bar, "submitButton"));
+            tryCompare(dialog, "opened", true);
+            findChild(dialog, "confirmSubmit").accessiblePressAction();
+            tryCompare(submitSpy, "count", 1);
+        }
+
+        function test_flaggedOnlyPagesThroughTheFlaggedQuestions() {
+            TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 1");
+            TestAndQuizProvider.attempt.toggleFlag("Question 2");
+            TestAndQuizProvider.attempt.toggleFlag("Question 5");
+            fakes.setStore({ testStatus: TestStatus.TestStatus.justFinished });
+            const p = pager([section([1, 2, 3]), section([4]), section([5])]);
+            const toggle = findChild(p.view, "flaggedOnlyToggle");
+            verify(toggle.visible);
+            compare(toggle.text, "ข้อที่ติดธง");
+            compare(findChild(p.view, "flaggedCountText").text, "ติดธง 2 ข้อ");
+            toggle.accessiblePressAction();
+            tryCompare(p.list, "count", 2);
+            compare(toggle.Accessible.checked, true);
+            tryVerify(() => findAll(currentPage(p), i => i instanceof ListeningQuestion).length === 1);
+            compare(findAll(currentPage(p), i => i instanceof ListeningQuestion)[0].question.title, "Question 2");
+            // Once answers are shown a flag is a mark, not a control.
+            const mark = flagsOf(currentPage(p))[0];
+            verify(mark.flagged && !mark.enabled);
+            keyClick(Qt.Key_F);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 2", "Question 5"]);
+            keyClick(Qt.Key_Right);
+            tryCompare(p.list, "currentIndex", 1);
+            compare(findAll(currentPage(p), i => i instanceof ListeningQuestion).map(q => q.question.title), ["Question 5"]);
+            // "ข้อที่ผิด" and "ข้อที่ติดธง" narrow the pages one at a time.
+            findChild(p.view, "wrongOnlyToggle").accessiblePressAction();
+            tryCompare(p.list, "count", 3);
+            compare(toggle.Accessible.checked, false);
+            toggle.accessiblePressAction();
+            tryCompare(p.list, "count", 2);
+            toggle.accessiblePressAction();
+            tryCompare(p.list, "count", 3);
+        }
+
+        function test_noFlagsNoFlaggedChip() {
+            TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 1");
+            fakes.setStore({ testStatus: TestStatus.TestStatus.justFinished });
+            const p = pager([section([1, 2])]);
+            verify(findChild(p.view, "wrongOnlyBar").visible);
+            verify(!findChild(p.view, "flaggedOnlyBar").visible);
         }
 
         function test_signedOutActionsAskToSignIn() {

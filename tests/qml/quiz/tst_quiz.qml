@@ -326,6 +326,34 @@ Item {
             compare(findChild(runner, "questionPager").count, 1);
         }
 
+        // A quiz has the test screen's flags, map and submit question: F flags, M maps, "submit" counts.
+        function test_runnerFlagsMapsAndCountsBeforeSubmitting() {
+            fakes.setStore({ testPart: TestPart.TestPart.reading, testStatus: TestStatus.TestStatus.newTest,
+                             actionType: ActionType.ActionType.normalQuiz });
+            const question = n => ({ title: "Question " + n, correctChoiceIndex: 1, questionDescription: "nil",
+                                     quizQuestion: "Q" + n, imgURL1: "nil", imgURL2: "nil", imgURL3: "nil",
+                                     choice: { A: "a", B: "b", C: "c", D: "d" } });
+            const input = { sections: [{ audioLinkNoDirection: "nil", quizDetails: [question(1), question(2)] }],
+                            secondsAllowed: 80, links: [] };
+            const runner = createTemporaryObject(runnerComponent, window, { input: input });
+            runner.forceActiveFocus();
+            keyClick(Qt.Key_F);
+            compare(TestAndQuizProvider.attempt.flaggedQuestions, ["Question 1"]);
+            keyClick(Qt.Key_M);
+            const map = findChild(runner, "questionMap");
+            tryCompare(map, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(map, "visible", false);
+            mouseClick(findChild(runner, "submitButton"));
+            const dialog = findChild(runner.bar, "submitDialog");
+            tryCompare(dialog, "opened", true);
+            compare(dialog.blank, 2);
+            compare(dialog.flagged, 1);
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            compare(TestAndQuizProvider.testStatus, TestStatus.TestStatus.newTest);
+        }
+
         // A quiz screen runs its own attempt, started from the one the grid prepared: its taps go into it, and the
         // next opener preparing an attempt leaves it alone.
         function test_aQuizScreenRunsItsOwnAttempt() {

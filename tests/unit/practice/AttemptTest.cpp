@@ -1,5 +1,5 @@
-// One attempt's answer sheet: recording answers, scoring by section, announcing changes only on request, and
-// what QML may change of it.
+// One attempt's answer sheet: recording answers, flags, scoring by section, announcing changes only on request,
+// and what QML may change of it.
 #include "practice/Attempt.h"
 #include "LogCapture.h"
 #include "SheetLists.h"
@@ -27,6 +27,8 @@ private slots:
     void everyTapLogsTheAnswerList();
     void recordingDoesNotAnnounce();
     void clearUserAnswerEmptiesBothLists();
+    void flagsToggleAndStayOrdered();
+    void flagsGoWithTheSheet();
     void calculateScoreUsesTheSectionTable_data();
     void calculateScoreUsesTheSectionTable();
     void calculateTotalCorrect();
@@ -112,6 +114,45 @@ void AttemptTest::clearUserAnswerEmptiesBothLists() {
     QVERIFY(attempt.userScores().isEmpty());
 }
 
+void AttemptTest::flagsToggleAndStayOrdered() {
+    Attempt attempt;
+    QSignalSpy flags(&attempt, &Attempt::flaggedQuestionsChanged);
+    QSignalSpy announced(&attempt, &Attempt::changed);
+    attempt.toggleFlag(u"Question 37"_s);
+    attempt.toggleFlag(u"Question 2"_s);
+    attempt.toggleFlag(u"Question 100"_s);
+    QCOMPARE(attempt.flaggedQuestions(), (QStringList{u"Question 100"_s, u"Question 2"_s, u"Question 37"_s}));
+    QVERIFY(attempt.isFlagged(u"Question 2"_s));
+    attempt.toggleFlag(u"Question 2"_s);
+    QCOMPARE(attempt.flaggedQuestions(), (QStringList{u"Question 100"_s, u"Question 37"_s}));
+    QVERIFY(!attempt.isFlagged(u"Question 2"_s));
+    QCOMPARE(flags.count(), 4);
+    // A list given whole keeps each label once.
+    attempt.setFlaggedQuestions({u"Question 5"_s, u"Question 1"_s, u"Question 5"_s});
+    QCOMPARE(attempt.flaggedQuestions(), (QStringList{u"Question 1"_s, u"Question 5"_s}));
+    attempt.toggleFlag(u"Question 5"_s);
+    QCOMPARE(attempt.flaggedQuestions(), QStringList{u"Question 1"_s});
+    // Flagging is not an answer and announces nothing.
+    QVERIFY(attempt.userAnswers().isEmpty());
+    QCOMPARE(announced.count(), 0);
+}
+
+void AttemptTest::flagsGoWithTheSheet() {
+    test::LogCapture log;
+    Attempt prepared;
+    prepared.updateAnswerAndScore(0, 1, u"Question 1"_s);
+    prepared.toggleFlag(u"Question 2"_s);
+    Attempt running;
+    running.takeSetupOf(prepared);
+    QCOMPARE(running.flaggedQuestions(), QStringList{u"Question 2"_s});
+    running.toggleFlag(u"Question 3"_s);
+    QCOMPARE(prepared.flaggedQuestions(), QStringList{u"Question 2"_s}); // the screen's own copy
+    running.restart(TestStatus::newTest);
+    QVERIFY(running.flaggedQuestions().isEmpty());
+    prepared.clearUserAnswer();
+    QVERIFY(prepared.flaggedQuestions().isEmpty());
+}
+
 void AttemptTest::calculateScoreUsesTheSectionTable_data() {
     QTest::addColumn<TestPart>("part");
     QTest::addColumn<int>("correct");
@@ -183,8 +224,9 @@ void AttemptTest::qmlChangesOnlyThePage() {
     QJSEngine engine;
     auto* attempt = new Attempt(&engine);
     engine.globalObject().setProperty(u"attempt"_s, engine.newQObject(attempt));
-    for (const QString& field : {u"testStatus"_s, u"actionType"_s, u"userAnswers"_s, u"expectedTime"_s,
-                                 u"sectionName"_s, u"testPart"_s, u"selectedQuizPart"_s, u"isResuming"_s})
+    for (const QString& field :
+         {u"testStatus"_s, u"actionType"_s, u"userAnswers"_s, u"expectedTime"_s, u"sectionName"_s, u"testPart"_s,
+          u"selectedQuizPart"_s, u"isResuming"_s, u"flaggedQuestions"_s})
         QVERIFY2(engine.evaluate(u"'use strict'; attempt.%1 = attempt.%1;"_s.arg(field)).isError(), qPrintable(field));
     QVERIFY(!engine.evaluate(u"'use strict'; attempt.currentPage = 3;"_s).isError()); // the pager's own page
     QCOMPARE(attempt->currentPage(), 3);

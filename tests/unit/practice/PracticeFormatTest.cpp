@@ -1,6 +1,7 @@
-// How a Listening question is shown, by its section and its text; the pages narrowed to the wrong answers.
+// How a Listening question is shown, by its section and its text; the pages narrowed to the wrong answers or to
+// the flagged questions; the blank count and the question map's cells.
 #include "practice/ListeningQuestionForm.h"
-#include "practice/WrongAnswers.h"
+#include "practice/QuestionPages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,10 @@ private slots:
     void wrongOnly_data();
     void wrongOnly();
     void wrongOnlyKeepsThePassage();
+    void flaggedOnlyKeepsThePassage();
+    void blankAndFlaggedCounts();
+    void mapCells_data();
+    void mapCells();
 };
 
 void PracticeFormatTest::listeningQuestionForm_data() {
@@ -103,8 +108,8 @@ void PracticeFormatTest::wrongOnly() {
     const QVariantList sections{section({question(1, 2), question(2, 4), question(3, 1)}),
                                 section({question(4, 3), question(5, 3)})};
     const QJsonArray list = QJsonDocument::fromJson(answers).array();
-    QCOMPARE(titlesOf(wronganswers::sections(sections, list)), pages);
-    QCOMPARE(wronganswers::count(sections, list), count);
+    QCOMPARE(titlesOf(questionpages::wrongOnly(sections, list)), pages);
+    QCOMPARE(questionpages::wrongCount(sections, list), count);
 }
 
 void PracticeFormatTest::wrongOnlyKeepsThePassage() {
@@ -116,13 +121,77 @@ void PracticeFormatTest::wrongOnlyKeepsThePassage() {
     second.insert("questionDescription", "nil");
     second.insert("imgURL1", "nil");
     const QJsonArray answers = QJsonDocument::fromJson(R"([{"title":"Question 147","choiceIndex":1}])").array();
-    const QVariantList shown = wronganswers::sections({section({first, second})}, answers);
+    const QVariantList shown = questionpages::wrongOnly({section({first, second})}, answers);
     QCOMPARE(titlesOf(shown), QStringList{"Question 148"});
     const QVariantMap kept = shown.first().toMap().value("quizDetails").toList().first().toMap();
     QCOMPARE(kept.value("questionDescription"), first.value("questionDescription"));
     QCOMPARE(kept.value("imgURL1"), first.value("imgURL1"));
     QCOMPARE(kept.value("thaiImgURL1"), first.value("thaiImgURL1"));
     QCOMPARE(kept.value("correctChoiceIndex"), QVariant(2));
+}
+
+void PracticeFormatTest::flaggedOnlyKeepsThePassage() {
+    QVariantMap first = question(147, 1);
+    first.insert("questionDescription", "Questions 147-149 refer to the following notice.");
+    first.insert("imgURL1", "http://127.0.0.1:9/notice.png");
+    const QVariantList sections{section({question(1, 1), question(2, 1)}),
+                                section({first, question(148, 2), question(149, 2)})};
+    // A flag on a question no page holds (another test's) is ignored.
+    const QStringList flags{"Question 149", "Question 2", "Question 7"};
+    const QVariantList shown = questionpages::flaggedOnly(sections, flags);
+    QCOMPARE(titlesOf(shown), (QStringList{"Question 2", "Question 149"}));
+    const QVariantMap kept = shown.at(1).toMap().value("quizDetails").toList().first().toMap();
+    QCOMPARE(kept.value("questionDescription"), first.value("questionDescription"));
+    QCOMPARE(kept.value("imgURL1"), first.value("imgURL1"));
+    QCOMPARE(questionpages::flaggedCount(sections, flags), 2);
+    QVERIFY(questionpages::flaggedOnly(sections, {}).isEmpty());
+}
+
+void PracticeFormatTest::blankAndFlaggedCounts() {
+    const QVariantList sections{section({question(1, 2), question(2, 4), question(3, 1)}), section({question(4, 3)})};
+    // A wrong answer is not blank; an entry without a readable choice is.
+    const QJsonArray answers = QJsonDocument::fromJson(R"([{"title":"Question 1","choiceIndex":1},)"
+                                                       R"({"title":"Question 3","choiceIndex":"2"},)"
+                                                       R"({"title":"Question 9","choiceIndex":2}])")
+                                   .array();
+    QCOMPARE(questionpages::blankCount(sections, answers), 3);
+    QCOMPARE(questionpages::blankCount(sections, {}), 4);
+    QCOMPARE(questionpages::blankCount({}, answers), 0);
+}
+
+void PracticeFormatTest::mapCells_data() {
+    QTest::addColumn<QVariantList>("sections");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("pages");
+    const QVariantList twoPages{section({question(36, 1), question(37, 1)}), section({question(38, 1)})};
+    QTest::newRow("numbers from the labels, pages in order")
+        << twoPages << QStringList{"ข้อ 36 ตอบแล้ว", "ข้อ 37 ยังไม่ได้ตอบ, ติดธง", "ข้อ 38 ตอบแล้ว, ติดธง"}
+        << QList<int>{0, 0, 1};
+    const QVariantList unnumbered{section({QVariantMap{{"title", "Warm-up"}}, question(37, 1)})};
+    QTest::newRow("a label without a number takes its place")
+        << unnumbered << QStringList{"ข้อ 1 ยังไม่ได้ตอบ", "ข้อ 37 ยังไม่ได้ตอบ, ติดธง"} << QList<int>{0, 0};
+    QTest::newRow("no pages") << QVariantList{} << QStringList{} << QList<int>{};
+}
+
+void PracticeFormatTest::mapCells() {
+    QFETCH(QVariantList, sections);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, pages);
+    const QJsonArray answers = QJsonDocument::fromJson(R"([{"title":"Question 36","choiceIndex":1},)"
+                                                       R"({"title":"Question 38","choiceIndex":4}])")
+                                   .array();
+    const QVariantList cells = questionpages::mapCells(sections, answers, {"Question 37", "Question 38"});
+    QStringList shownNames;
+    QList<int> shownPages;
+    for (const QVariant& cell : cells) {
+        const QVariantMap map = cell.toMap();
+        shownNames << map.value("name").toString();
+        shownPages << map.value("page").toInt();
+        QCOMPARE(map.value("answered").toBool(), map.value("name").toString().contains("ตอบแล้ว"));
+        QCOMPARE(map.value("flagged").toBool(), map.value("name").toString().endsWith(", ติดธง"));
+    }
+    QCOMPARE(shownNames, names);
+    QCOMPARE(shownPages, pages);
 }
 
 QTEST_GUILESS_MAIN(PracticeFormatTest)

@@ -1,4 +1,5 @@
-// When the resume record is written, read and offered, and what the test actions set up on the prepared attempt.
+// When the resume record is written, read and offered, the flags it keeps beside the answers, and what the test
+// actions set up on the prepared attempt.
 #include "practice/ResumeRecord.h"
 #include "FakePlugins.h"
 #include "practice/ReadingClock.h"
@@ -35,6 +36,8 @@ class ResumeRecordTest : public QObject {
 private slots:
     void tapsRewriteTheRecordFromTheStore();
     void anotherTestReplacesTheRecordAndItsOffer();
+    void flagsRoundTripThroughTheRecord();
+    void recordWithoutFlagsResumesWithNone();
     void unreadableRecordKeepsTheEarlierOne_data();
     void unreadableRecordKeepsTheEarlierOne();
     void actionsPrepareTheStore();
@@ -89,10 +92,71 @@ void ResumeRecordTest::anotherTestReplacesTheRecordAndItsOffer() {
     QVERIFY(resume.offersResume("B"));
 }
 
+void ResumeRecordTest::flagsRoundTripThroughTheRecord() {
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    ResumeRecord resume(&preferences, &store);
+    TestActions actions(&store);
+    store.setSelectedTest({titled("Reading Test 1")});
+    Attempt attempt;
+    attempt.updateAnswerAndScore(0, 1, "Question 1");
+    attempt.toggleFlag("Question 7");
+    attempt.toggleFlag("Question 2");
+    resume.rewrite(&attempt);
+    settle(preferences, "Reading Test 1");
+    // The flags come last, after the five keys a record always had.
+    QVERIFY(preferences.values.value(prefkey::testCache)
+                .endsWith(R"("timeRemain":"","flaggedQuestions":["Question 2","Question 7"]})"));
+
+    QCoro::waitFor(resume.read());
+    QCOMPARE(store.cachedTest().flags(), (QStringList{"Question 2", "Question 7"}));
+    actions.startFullTest(true);
+    QCOMPARE(store.attempt()->flaggedQuestions(), (QStringList{"Question 2", "Question 7"}));
+    QCOMPARE(store.userAnswers().size(), 1);
+    actions.startFullTest(false);
+    QVERIFY(store.attempt()->flaggedQuestions().isEmpty());
+
+    // Taking every flag away writes a record without the key again.
+    attempt.toggleFlag("Question 7");
+    attempt.toggleFlag("Question 2");
+    resume.rewrite(&attempt);
+    QTRY_VERIFY(!preferences.values.value(prefkey::testCache).contains("flaggedQuestions"));
+    QCOMPARE(storedRecord(preferences).value("title").toString(), QString("Reading Test 1"));
+}
+
+void ResumeRecordTest::recordWithoutFlagsResumesWithNone() {
+    test::FakePreferences preferences;
+    TestAndQuizProvider store;
+    ResumeRecord resume(&preferences, &store);
+    TestActions actions(&store);
+    // A flagged record read earlier, then a record written before flags existed.
+    TestCache flagged;
+    flagged.title = "A";
+    flagged.flaggedQuestions = QJsonArray{"Question 1"};
+    store.setCachedTest(flagged);
+    actions.startFullTest(true);
+    QCOMPARE(store.attempt()->flaggedQuestions(), QStringList{"Question 1"});
+    preferences.values.insert(prefkey::testCache,
+                              R"({"title":"A","realTestUserAnswer":[{"title":"Question 3","choiceIndex":2}],)"
+                              R"("realTestUserScore":[{"title":"Question 3","score":1}],)"
+                              R"("audioRemain":"0:00:00.000000","timeRemain":"4400"})");
+    QCoro::waitFor(resume.read());
+    QVERIFY(!store.cachedTest().flaggedQuestions.has_value());
+    QVERIFY(resume.offersResume("A"));
+    actions.startFullTest(true);
+    QCOMPARE(store.userAnswers().size(), 1);
+    QVERIFY(store.attempt()->flaggedQuestions().isEmpty());
+    // An element that is not a label is left out; the record still resumes.
+    preferences.values.insert(prefkey::testCache, R"({"title":"A","flaggedQuestions":["Question 4",4,null]})");
+    QCoro::waitFor(resume.read());
+    QCOMPARE(store.cachedTest().flags(), QStringList{"Question 4"});
+}
+
 void ResumeRecordTest::unreadableRecordKeepsTheEarlierOne_data() {
     QTest::addColumn<QString>("stored");
     QTest::newRow("not JSON") << "{oops";
     QTest::newRow("wrong member type") << R"({"title":"B","timeRemain":12})";
+    QTest::newRow("flags not a list") << R"({"title":"B","flaggedQuestions":"Question 1"})";
 }
 
 void ResumeRecordTest::unreadableRecordKeepsTheEarlierOne() {
