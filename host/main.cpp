@@ -3,11 +3,13 @@
 #include "FirstFrameProbe.h"
 #include "MainWindow.h"
 #include "MediaBackend.h"
+#include "TextureAtlas.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char* argv[]) {
     kobalin::chooseMediaBackend();
+    kobalin::limitTextureAtlas();
     // The embedded web view of video-site episodes shares OpenGL contexts with the window; Qt needs this set before
     // the application object exists. The web engine itself is loaded only when such an episode opens.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -145,6 +145,7 @@ Flickable {
         focus: true
         closePolicy: Popup.CloseOnEscape
         title: "เลือกวิธีทำข้อสอบ"
+        background: DialogCard {}
 
         property bool canResume: false
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Kobalin
 
 // One card per test, in catalogue order. Tapping a card makes it the chosen test and opens its detail page.
@@ -70,6 +71,9 @@ ListView {
                 Layout.preferredHeight: 80
                 source: card.modelData.imageLink
                 fillMode: Image.PreserveAspectCrop
+                // Twice the card's frame: any cover between 3:4 and 3:1 still covers the frame without being
+                // enlarged, and the full-size file is not kept decoded for a thumbnail.
+                decodedLimit: Qt.size(Math.ceil(2 * 120 * Screen.devicePixelRatio), Math.ceil(2 * 80 * Screen.devicePixelRatio))
                 failureText: ""
                 description: card.text
                 clip: true

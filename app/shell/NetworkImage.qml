@@ -7,8 +7,8 @@ import Kobalin
 // A picture loaded from the network. While it loads, a ring shows the loaded share of the bytes when the size is
 // known (a turning ring otherwise); a picture that cannot be loaded leaves `failureText` in its place. Only http
 // and https links are loaded (MediaLinks): any other link is refused, logged and shown like a failed picture.
-// A picture is decoded no wider than the screen and no taller than four screens (a long passage scrolls), however
-// large its file; a smaller one keeps its own size.
+// A picture is decoded no larger than `decodedLimit` (by default no wider than the screen and no taller than four
+// screens: a long passage scrolls), however large its file; a smaller one keeps its own size.
 Item {
     id: frame
 
@@ -21,6 +21,11 @@ Item {
     readonly property int status: refused ? Image.Error : picture.status
     property string failureText: "Failed to load image"
     property string description: "Picture"
+    // The largest size the picture is decoded at, in device pixels; a larger picture is scaled down into it
+    // keeping its shape. A picture drawn small (a card's thumbnail) sets about the size it is drawn at, so that
+    // its whole file is not kept decoded in memory.
+    property size decodedLimit: Qt.size(Math.ceil(Screen.width * Screen.devicePixelRatio),
+                                        Math.ceil(4 * Screen.height * Screen.devicePixelRatio))
 
     readonly property string checkedSource: MediaLinks.checked(source)
     readonly property bool refused: source.length > 0 && checkedSource.length === 0
@@ -43,8 +48,8 @@ Item {
                             : crop ? Math.max(frame.width, frame.height * aspect) : Math.min(frame.width, frame.height * aspect)
         height: aspect === 0 ? frame.height : width / aspect
         source: frame.checkedSource
-        sourceSize.width: Math.ceil(Screen.width * Screen.devicePixelRatio)
-        sourceSize.height: Math.ceil(4 * Screen.height * Screen.devicePixelRatio)
+        sourceSize.width: frame.decodedLimit.width
+        sourceSize.height: frame.decodedLimit.height
         asynchronous: true
         Accessible.role: Accessible.Graphic
         Accessible.name: frame.description

@@ -9,5 +9,5 @@ list(APPEND APP_QML_FILES
   shell/PressableButton.qml shell/IconButton.qml shell/DialogAction.qml shell/PickerSheet.qml
   shell/KeepFocusInView.qml shell/PlainText.qml shell/PlainLabel.qml shell/PlainToolTip.qml
   shell/SeekBar.qml shell/HiddenThumbComponentShape.qml shell/LoadingDialog.qml shell/PromptDialog.qml shell/TextLinkButton.qml
-  shell/ListState.qml
+  shell/ListState.qml shell/DialogCard.qml
 )

@@ -275,6 +275,25 @@ Item {
             compare(hostile.logLines(), []);
         }
 
+        // A catalogue card decodes its cover at about the size it draws it (twice its 120 x 80 frame at most), not
+        // at the screen's, and the cover still covers the frame.
+        function test_catalogueCoverIsDecodedAtThumbnailSize() {
+            const list = createTemporaryObject(catalogue, window, {
+                tests: [{ testID: "RC-Test-01", displayTitle: "Test 1", imageLink: hostile.remotePicture(600, 400),
+                          detailsLink: "", index: 1 }]
+            });
+            tryCompare(list, "count", 1);
+            const frame = findAll(list, item => item instanceof NetworkImage)[0];
+            tryCompare(frame, "status", Image.Ready, 10000);
+            verify(frame.implicitWidth <= Math.ceil(240 * Screen.devicePixelRatio)
+                   && frame.implicitHeight <= Math.ceil(160 * Screen.devicePixelRatio),
+                   "decoded at " + frame.implicitWidth + " × " + frame.implicitHeight);
+            fuzzyCompare(frame.implicitWidth / frame.implicitHeight, 600 / 400, 0.02);
+            const picture = findAll(frame, item => item instanceof Image)[0];
+            verify(picture.width >= frame.width - 0.5 && picture.height >= frame.height - 0.5,
+                   "drawn " + picture.width + " × " + picture.height + " in " + frame.width + " × " + frame.height);
+        }
+
         function test_refusedVideoShowsItCannotPlay() {
             const player = createTemporaryObject(videoPlayer, window, { source: hostile.localPicture() });
             const error = findChild(player, "playerError");

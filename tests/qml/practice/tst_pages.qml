@@ -317,6 +317,20 @@ Item {
             tryCompare(dialog, "visible", false);
         }
 
+        // The method dialog draws its card and shadow without offscreen layers (each costs a buffer and, with a
+        // software renderer, shader programs of its own), and still casts the shadow.
+        function test_methodDialogDrawsWithoutLayers() {
+            const detail = createTemporaryObject(detailComponent, window);
+            detail.takeTest();
+            const dialog = findChild(detail, "methodDialog");
+            tryCompare(dialog, "opened", true);
+            compare(findAll(dialog.background.parent, i => i instanceof Item && i.layer.enabled).length, 0); // the popup's own item
+            const drawn = findAll(dialog.background, i => i.visible);
+            verify(drawn.length > 1, "a card and its shadows");
+            dialog.close();
+            tryCompare(dialog, "visible", false);
+        }
+
         function test_wrongOnlyPagesThroughTheWrongAnswers() {
             // Question 1 right, 2 wrong, 3 blank; page two: 4 right.
             TestAndQuizProvider.updateAnswerAndScore(1, 2, "Question 1");
