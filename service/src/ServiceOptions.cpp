@@ -31,8 +31,11 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to bind (default 127.0.0.1)."),
                                   QStringLiteral("ADDRESS"));
     const QCommandLineOption database(QStringLiteral("database"),
-                                      QStringLiteral("SQLite database file, or :memory: (the default)."),
-                                      QStringLiteral("PATH"));
+                                      QStringLiteral("SQLite database file, or :memory: (the default), or a PostgreSQL "
+                                                     "database that several instances may share: "
+                                                     "postgresql://user@host[:port]/name (the password from "
+                                                     "PGPASSWORD or ~/.pgpass; it is never printed)."),
+                                      QStringLiteral("PATH|URL"));
     const QCommandLineOption userDatabase(
         QStringLiteral("user-database"),
         QStringLiteral("Keep the records in the SQLite file demo.sqlite of the user's data directory "

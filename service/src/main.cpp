@@ -86,7 +86,8 @@ int runService(const ServiceOptions& options, const HandedSocket& handed) {
     frontend.setPages([&pages](const ApiRequest& request) { return pages.page(request); });
     PairingRelay relay(frontend, pairings, options.autoPair ? options.autoPairDelayMs : -1,
                        PairedUser{QStringLiteral("kobalin-demo-001"), QStringLiteral("ผู้เรียนทดลอง"),
-                                  media->url(QStringLiteral("image/avatar/demo.png"))});
+                                  media->url(QStringLiteral("image/avatar/demo.png"))},
+                       store->shared() ? store.get() : nullptr);
 
     if (options.prepareMedia) {
         const QStringList keys = media->keys();
@@ -111,7 +112,7 @@ int runService(const ServiceOptions& options, const HandedSocket& handed) {
         << " quizzes, " << vocabulary.dictionarySize() << " dictionary entries, " << vocabulary.courses().size()
         << " courses; speech " << (media->speechAvailable() ? "espeak-ng" : "tones") << ", audio ."
         << media->audioExtension() << ", made on " << frontend.mediaThreads() << " threads" << Qt::endl;
-    out << "database: " << options.database << Qt::endl;
+    out << "database: " << databaseForLog(options.database) << Qt::endl;
     if (options.openAccess) {
         out << "OPEN ACCESS: requests without a session header reach any learner's records, and any id can sign in"
             << Qt::endl;
