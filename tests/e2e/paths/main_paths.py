@@ -1163,6 +1163,34 @@ def case_screen_reader(ui):
         if "your answer" not in heard[1] or any("your answer" in said for i, said in enumerate(heard) if i != 1):
             ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
 
+
+def case_nothing_listening(ui):
+    """Nothing listens on the service's port: the first refused connection (the sign-in screen's pairing socket)
+    brings one dialog that says the service is not running and how to start it; later refusals add none."""
+    service = next(p for p in ui.session.processes if p.args[0] == ui.session.args.service)
+    service.terminate()
+    service.wait(timeout=10)
+    start(ui)
+    notice = "บริการของ Kobalin ยังไม่ได้เปิด"
+    with ui.step("the sign-in screen meets nothing listening: one dialog says so and how to start the service"):
+        ui.press("Profile", role="page tab")
+        ui.press("เข้าสู่ระบบ")
+        ui.find(notice)
+        ui.find(re.compile(r"(?s).*systemctl --user start kobalin-reference-service\.socket.*"), role="label")
+        ui.session.screenshot("nothing-listening")
+        ui.press("ตกลง")
+        ui.wait_gone(notice)
+    with ui.step("a catalogue refused afterwards brings no second dialog"):
+        ui.key("Escape")
+        ui.wait_for_screen(HOME)
+        ui.press("ข้อสอบ")
+        ui.wait_for_screen("ข้อสอบโทอิค")
+        ui.press("Reading")
+        ui.wait_for_screen("Reading Test")
+        time.sleep(2)
+        ui.absent(notice)
+
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -1176,6 +1204,7 @@ CASES = {
     "records_delete_left": (case_records_delete_left, ["--fault", "answer-and-score/delete=hang"]),
     "refused_save": (case_refused_save, ["--fault", "answer-and-score/save=422"]),
     "screen_reader": (case_screen_reader, []),
+    "nothing_listening": (case_nothing_listening, []),
 }
 
 
