@@ -1,6 +1,7 @@
 #include "core/ServiceClient.h"
 
 #include "core/Log.h"
+#include "core/MissingServiceNotice.h"
 
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
@@ -147,6 +148,8 @@ QCoro::Task<ServiceResponse> ServiceClient::post(QUrl url, OrderedJson fields, R
     }
     if (response.status == 0) {
         response.failure = reply->errorString();
+        if (error == QNetworkReply::ConnectionRefusedError)
+            MissingServiceNotice::instance().refused(url);
         co_return response;
     }
     const bool success = response.status >= 200 && response.status <= 299;

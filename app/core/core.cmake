@@ -12,5 +12,6 @@ set(APP_CORE_SOURCES
   core/WebApiRequest.h core/WebApiRequest.cpp
   core/LinkOpener.h core/LinkOpener.cpp
   core/MediaLinks.h core/MediaLinks.cpp
+  core/MissingServiceNotice.h core/MissingServiceNotice.cpp
   core/LoadedList.h core/LoadedList.cpp
 )

@@ -1,6 +1,7 @@
 #include "session/WebSocketService.h"
 
 #include "core/Log.h"
+#include "core/MissingServiceNotice.h"
 #include "core/OrderedJson.h"
 #include "session/RoomMessageSender.h"
 
@@ -12,9 +13,14 @@ WebSocketService::WebSocketService(QUrl socketUrl, QObject* parent) : QObject(pa
     connect(&m_socket, &QWebSocket::connected, this,
             [this] { m_socket.sendTextMessage(QString::fromUtf8(createRoomMessage(m_code))); });
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &WebSocketService::messageReceived);
-    // Not reported to the learner: the code keeps counting down and can be renewed.
+    // Not reported to the learner: the code keeps counting down and can be renewed. A refused connection to the
+    // service on this machine raises the run's one notice that it is not running.
     connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this] { logLine(QStringLiteral("Pairing socket error: ") + m_socket.errorString()); });
+            [this](QAbstractSocket::SocketError error) {
+                logLine(QStringLiteral("Pairing socket error: ") + m_socket.errorString());
+                if (error == QAbstractSocket::ConnectionRefusedError)
+                    MissingServiceNotice::instance().refused(m_url);
+            });
 }
 
 WebSocketService::~WebSocketService() {

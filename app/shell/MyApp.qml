@@ -32,6 +32,29 @@ Item {
         stack.currentItem.forceActiveFocus();
     }
 
+    // Nothing listens where the service on this machine should be: said once in the run, with how to start it.
+    function showMissingService() {
+        if (!MissingServiceNotice.pending || !root.Window.window)
+            return;
+        MissingServiceNotice.take();
+        CustomDialog.showCustomDialog([{
+                text: "ตกลง",
+                onTriggered: dialog => dialog.close()
+            }], "Kobalin ติดต่อบริการที่ " + MissingServiceNotice.address + " ไม่ได้: ไม่มีโปรแกรมใดรอรับการเชื่อมต่ออยู่ "
+            + "บริการอ้างอิงของ Kobalin (kobalin-reference-service) ยังไม่ได้เปิด\n\n"
+            + "เปิดบริการด้วยคำสั่ง\n    systemctl --user start kobalin-reference-service.socket\n"
+            + "หรือเปิดเองด้วยคำสั่ง\n    kobalin-reference-service --auto-pair --user-database\n\n"
+            + "แล้วลองอีกครั้ง", root, "บริการของ Kobalin ยังไม่ได้เปิด");
+    }
+
+    Connections {
+        target: MissingServiceNotice
+        function onPendingChanged() {
+            root.showMissingService();
+        }
+    }
+    Component.onCompleted: showMissingService()
+
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {

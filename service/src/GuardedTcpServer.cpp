@@ -147,6 +147,18 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
         delete socket;
         return;
     }
+    ++m_open;
+    emit openConnectionsChanged(m_open);
+    auto ended = std::make_shared<bool>(false);
+    auto closed = [this, ended] {
+        if (!*ended) {
+            *ended = true;
+            --m_open;
+            emit openConnectionsChanged(m_open);
+        }
+    };
+    connect(socket, &QTcpSocket::disconnected, this, closed);
+    connect(socket, &QObject::destroyed, this, closed);
     auto watch = std::make_shared<ConnectionWatch>();
     const qint64 limit = m_maxBodyBytes;
     const QStringList hosts = m_hosts;

@@ -19,12 +19,19 @@ public:
     // `hosts`: the names a request's Host header may give (without a port), compared without regard to case.
     GuardedTcpServer(qint64 maxBodyBytes, QStringList hosts, QObject* parent = nullptr);
 
+    int openConnections() const { return m_open; }
+
+signals:
+    // A connection was accepted, or one ended (closed by either side, or its socket deleted).
+    void openConnectionsChanged(int open);
+
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
     qint64 m_maxBodyBytes;
     QStringList m_hosts;
+    int m_open = 0;
 };
 
 } // namespace kobalin::service

@@ -75,6 +75,19 @@ quint16 HttpFrontend::start(const QHostAddress& address, quint16 port, const QSt
         return 0;
     }
     bind(server);
+    m_server = server;
+    return server->serverPort();
+}
+
+quint16 HttpFrontend::adopt(int descriptor, const QHostAddress& address, const QString& publicHost) {
+    auto* server = new GuardedTcpServer(m_maxBodyBytes, {address.toString(), publicHost}, this);
+    if (!server->setSocketDescriptor(descriptor)) {
+        logLine(QStringLiteral("cannot serve the handed socket: %1").arg(server->errorString()));
+        delete server;
+        return 0;
+    }
+    bind(server);
+    m_server = server;
     return server->serverPort();
 }
 

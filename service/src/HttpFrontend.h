@@ -24,6 +24,7 @@
 
 namespace kobalin::service {
 
+class GuardedTcpServer;
 class MediaLibrary;
 
 class HttpFrontend : public QAbstractHttpServer {
@@ -40,6 +41,11 @@ public:
     // Listens on address:port (0 for any free port); returns the port, or 0 on failure. Requests must name the
     // address, or `publicHost`, in their Host header.
     quint16 start(const QHostAddress& address, quint16 port, const QString& publicHost);
+    // Serves a socket that already listens on `address` (handed over by the service manager); returns its port,
+    // or 0.
+    quint16 adopt(int descriptor, const QHostAddress& address, const QString& publicHost);
+    // The listening server once start() or adopt() succeeded.
+    GuardedTcpServer* server() const { return m_server; }
     // How many media files are made at once, each on a thread of its own.
     int mediaThreads() const { return m_mediaPool.maxThreadCount(); }
 
@@ -70,6 +76,7 @@ private:
     QHash<QString, Handler> m_post;
     QList<QPair<QString, Handler>> m_postPrefixes;
     Handler m_pages;
+    GuardedTcpServer* m_server = nullptr;
     std::unordered_map<QString, std::vector<MediaWaiter>> m_mediaWaiters; // by media key, while it is made
     QThreadPool m_mediaPool;                                              // last: waits for its threads first
 };

@@ -3,10 +3,12 @@
 #include "HttpFrontend.h"
 #include "JsonText.h"
 #include "RecentPairings.h"
+#include "RecordStore.h"
 
 #include <QJsonDocument>
 #include <QTextStream>
 #include <QTimer>
+#include <QUuid>
 
 namespace kobalin::service {
 
@@ -38,9 +40,13 @@ QString userMessage(const PairedUser& user) {
 } // namespace
 
 PairingRelay::PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
-                           QObject* parent)
+                           RecordStore* shared, QObject* parent)
     : QObject(parent), m_frontend(frontend), m_pairings(pairings), m_autoPairDelayMs(autoPairDelayMs),
-      m_demoUser(std::move(demoUser)) {
+      m_demoUser(std::move(demoUser)), m_shared(shared),
+      m_instance(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    if (m_shared) {
+        m_shared->onPairingMessage([this](const QByteArray& message) { onSharedMessage(message); });
+    }
     connect(&frontend, &HttpFrontend::newWebSocketConnection, this, &PairingRelay::accept);
     frontend.routePost(QStringLiteral("/pair"), [this](const ApiRequest& request) { return pairOverHttp(request); });
 }
@@ -72,7 +78,7 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
     }
     if (action == QLatin1String("create room")) {
         const QPointer<QWebSocket> owner = m_rooms.value(roomId);
-        if (owner && owner != socket) {
+        if ((owner && owner != socket) || (!owner && m_shared && !m_shared->claimRoom(roomId, m_instance))) {
             logLine(QStringLiteral("create room refused: the room is another desktop's"));
             socket->sendTextMessage(notice(QStringLiteral("Fail : Room Exists"), roomId));
             return;
@@ -95,7 +101,9 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
             socket->sendTextMessage(notice(QStringLiteral("Fail : Not The Room's Desktop"), roomId));
             return;
         }
-        m_rooms.remove(roomId);
+        if (m_rooms.remove(roomId) && m_shared) {
+            m_shared->releaseRoom(roomId, m_instance);
+        }
         logLine(QStringLiteral("room deleted (%1 rooms open)").arg(m_rooms.size()));
         socket->sendTextMessage(notice(QStringLiteral("room deleted"), roomId));
     } else if (action == QLatin1String("join room")) {
@@ -121,6 +129,41 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
 }
 
 int PairingRelay::relay(const QString& roomId, const PairedUser& user) {
+    if (!m_shared) {
+        return deliver(roomId, user);
+    }
+    const QByteArray message = JsonObjectText()
+                                   .add(QStringLiteral("roomId"), roomId)
+                                   .addRaw(QStringLiteral("message"), userMessage(user).toUtf8())
+                                   .toJson();
+    if (message.size() > RecordStore::maxPairingMessageBytes) {
+        logLine(QStringLiteral("a user of %1 bytes is too large to pass between instances").arg(message.size()));
+        return 0;
+    }
+    if (!m_shared->roomOpen(roomId)) {
+        return 0;
+    }
+    m_shared->sendPairingMessage(message);
+    return 1;
+}
+
+void PairingRelay::onSharedMessage(const QByteArray& message) {
+    const QJsonObject object = QJsonDocument::fromJson(message).object();
+    // {"roomId": …, "message": the message its desktop receives, {"user": {…}}}
+    const QJsonObject user =
+        object.value(QStringLiteral("message")).toObject().value(QStringLiteral("user")).toObject();
+    const PairedUser paired{user.value(QStringLiteral("user")).toString(),
+                            user.value(QStringLiteral("userName")).toString(),
+                            user.value(QStringLiteral("userImage")).toString()};
+    if (paired.id.isEmpty()) {
+        return;
+    }
+    // Every instance may receive the desktop's sign-in that follows.
+    m_pairings.delivered(paired.id);
+    deliver(object.value(QStringLiteral("roomId")).toString(), paired);
+}
+
+int PairingRelay::deliver(const QString& roomId, const PairedUser& user) {
     const QPointer<QWebSocket> desktop = m_rooms.value(roomId);
     if (!desktop || desktop->state() != QAbstractSocket::ConnectedState) {
         return 0;
@@ -132,7 +175,19 @@ int PairingRelay::relay(const QString& roomId, const PairedUser& user) {
 }
 
 void PairingRelay::forget(QWebSocket* socket) {
-    m_rooms.removeIf([socket](const auto& room) { return room.value() == socket || !room.value(); });
+    QStringList gone;
+    m_rooms.removeIf([socket, &gone](const auto& room) {
+        const bool leaves = room.value() == socket || !room.value();
+        if (leaves) {
+            gone << room.key();
+        }
+        return leaves;
+    });
+    if (m_shared) {
+        for (const QString& roomId : gone) {
+            m_shared->releaseRoom(roomId, m_instance);
+        }
+    }
 }
 
 Reply PairingRelay::pairOverHttp(const ApiRequest& request) {

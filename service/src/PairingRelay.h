@@ -5,6 +5,10 @@
 //
 // The connection that creates a room owns it: no other connection can create the same code (and so receive its
 // user) or delete it; the room goes when its connection closes. A message is at most 64 KiB.
+//
+// With a database shared by several instances, rooms are claimed in the database, and a user sent to a room
+// travels as a database notification to every instance: the instance holding the room delivers it, and each notes
+// the delivery, so that the desktop may sign in through any of them.
 #pragma once
 
 #include "ApiRequest.h"
@@ -19,6 +23,7 @@ namespace kobalin::service {
 
 class HttpFrontend;
 class RecentPairings;
+class RecordStore;
 
 struct PairedUser {
     QString id, name, image;
@@ -29,8 +34,9 @@ class PairingRelay : public QObject {
 public:
     static constexpr qint64 maxMessageBytes = 64 * 1024;
 
+    // `shared`: the database other instances share, or null when this instance is alone.
     PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
-                 QObject* parent = nullptr);
+                 RecordStore* shared = nullptr, QObject* parent = nullptr);
 
     // Forwards the user to the room's desktop; returns how many received it (0: no such room, 1 otherwise).
     int relay(const QString& roomId, const PairedUser& user);
@@ -40,12 +46,17 @@ private:
     void accept();
     void onMessage(QWebSocket* socket, const QString& message);
     void forget(QWebSocket* socket);
+    // Sends the user to the room's desktop if it is connected here, and notes the delivery.
+    int deliver(const QString& roomId, const PairedUser& user);
+    void onSharedMessage(const QByteArray& message);
     Reply pairOverHttp(const ApiRequest& request);
 
     HttpFrontend& m_frontend;
     RecentPairings& m_pairings;
     int m_autoPairDelayMs; // < 0: no automatic pairing
     PairedUser m_demoUser;
+    RecordStore* m_shared;
+    QString m_instance;                           // this instance's name in the shared database
     QHash<QString, QPointer<QWebSocket>> m_rooms; // room code → the desktop that created it
 };
 

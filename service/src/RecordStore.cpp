@@ -2,21 +2,29 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QUuid>
 #include <QVariant>
 
 #include <openssl/rand.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace kobalin::service {
 
 namespace {
 
 std::atomic<int> connectionCounter{0};
+
+// The advisory lock that orders schema creation between instances ("kobalin" in ASCII).
+constexpr qint64 schemaLockKey = 0x6b6f62616c696eLL;
 
 QSqlQuery prepare(const QString& connection, const QString& sql) {
     QSqlQuery query(QSqlDatabase::database(connection));
@@ -50,6 +58,21 @@ QString randomToken() {
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex());
 }
 
+// The schema this service writes; a database of a later version is left alone.
+constexpr int schemaVersion = 1;
+
+std::optional<QUrl> postgresUrl(const QString& database) {
+    if (!database.startsWith(QLatin1String("postgresql://")) && !database.startsWith(QLatin1String("postgres://"))) {
+        return std::nullopt;
+    }
+    const QUrl url(database, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
+        throw std::runtime_error("--database wants postgresql://user@host[:port]/database, got " +
+                                 databaseForLog(database).toStdString());
+    }
+    return url;
+}
+
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -74,44 +97,103 @@ QList<AttemptGroup> attemptGroupsFrom(QSqlQuery& query) {
 
 } // namespace
 
-RecordStore::RecordStore(const QString& databasePath)
-    : m_connection(QStringLiteral("kobalin-records-%1").arg(connectionCounter.fetch_add(1))) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(databasePath);
-    if (!db.open()) {
-        throw std::runtime_error("cannot open database " + databasePath.toStdString() + ": " +
-                                 db.lastError().text().toStdString());
+QString databaseForLog(const QString& database) {
+    if (!database.startsWith(QLatin1String("postgresql://")) && !database.startsWith(QLatin1String("postgres://"))) {
+        return database;
     }
+    return QUrl(database).toDisplayString(QUrl::RemovePassword);
+}
+
+void RecordStore::createSchema() {
+    // BIGINT: milliseconds since the epoch do not fit PostgreSQL's INTEGER; SQLite reads both as one type.
+    const QString bytes = m_shared ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
     const QStringList schema = {
-        QStringLiteral("PRAGMA journal_mode=WAL"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, display_name TEXT, "
-                       "updated_ms INTEGER NOT NULL)"),
+                       "updated_ms BIGINT NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
-                       "created_ms INTEGER NOT NULL)"),
+                       "created_ms BIGINT NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS attempts (user_id TEXT NOT NULL, test_id TEXT NOT NULL, "
-                       "part TEXT NOT NULL, timestamp_ms INTEGER NOT NULL, answer TEXT NOT NULL, score TEXT NOT NULL, "
+                       "part TEXT NOT NULL, timestamp_ms BIGINT NOT NULL, answer TEXT NOT NULL, score TEXT NOT NULL, "
                        "time_use TEXT NOT NULL, PRIMARY KEY (user_id, test_id, part, timestamp_ms))"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS quiz_from_test (user_id TEXT NOT NULL, test_id TEXT NOT NULL, "
-                       "quiz_title TEXT NOT NULL, timestamp_ms INTEGER NOT NULL, answer TEXT NOT NULL, "
+                       "quiz_title TEXT NOT NULL, timestamp_ms BIGINT NOT NULL, answer TEXT NOT NULL, "
                        "score TEXT NOT NULL, time_use TEXT NOT NULL, "
                        "PRIMARY KEY (user_id, test_id, quiz_title, timestamp_ms))"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS fav_answers (user_id TEXT NOT NULL, part TEXT NOT NULL, "
                        "test_id TEXT NOT NULL, question_title TEXT NOT NULL, display_title TEXT NOT NULL, "
-                       "saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
+                       "saved_ms BIGINT NOT NULL, seq BIGINT NOT NULL, "
                        "PRIMARY KEY (user_id, part, test_id, question_title))"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS idempotent_replies (user_id TEXT NOT NULL, "
                        "idempotency_key TEXT NOT NULL, fingerprint TEXT NOT NULL, status INTEGER NOT NULL, "
-                       "body BLOB NOT NULL, kept_ms INTEGER NOT NULL, PRIMARY KEY (user_id, idempotency_key))"),
+                       "body %1 NOT NULL, kept_ms BIGINT NOT NULL, PRIMARY KEY (user_id, idempotency_key))")
+            .arg(bytes),
         QStringLiteral("CREATE TABLE IF NOT EXISTS saved_words (user_id TEXT NOT NULL, word TEXT NOT NULL, "
-                       "display_name TEXT, picture TEXT, saved_ms INTEGER NOT NULL, seq INTEGER NOT NULL, "
+                       "display_name TEXT, picture TEXT, saved_ms BIGINT NOT NULL, seq BIGINT NOT NULL, "
                        "PRIMARY KEY (user_id, word))"),
+        // The pairing rooms open on the instances sharing the database, and the instance holding each.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS pairing_rooms (room_id TEXT PRIMARY KEY, instance TEXT NOT NULL, "
+                       "opened_ms BIGINT NOT NULL)"),
     };
-    for (const QString& statement : schema) {
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    const auto exec = [&db](const QString& statement) {
         QSqlQuery query(db);
         if (!query.exec(statement)) {
             throw std::runtime_error("cannot prepare database: " + query.lastError().text().toStdString());
         }
+    };
+    // SQLite: readers do not wait for a writer. PostgreSQL: no notice for every table that already exists.
+    exec(m_shared ? QStringLiteral("SET client_min_messages = warning") : QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Instances starting together create the schema one after the other.
+    Transaction transaction(*this);
+    if (m_shared) {
+        exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(schemaLockKey));
     }
+    for (const QString& statement : schema) {
+        exec(statement);
+    }
+    QSqlQuery version = execute(m_connection, QStringLiteral("SELECT MAX(version) FROM schema_version"), {});
+    const int found = version.next() && !version.value(0).isNull() ? version.value(0).toInt() : 0;
+    if (found > schemaVersion) {
+        throw std::runtime_error("the database has schema version " + std::to_string(found) +
+                                 ", newer than this service's " + std::to_string(schemaVersion));
+    }
+    if (found < schemaVersion) {
+        execute(m_connection, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {schemaVersion});
+    }
+    transaction.commit();
+}
+
+RecordStore::RecordStore(const QString& database)
+    : m_connection(QStringLiteral("kobalin-records-%1").arg(connectionCounter.fetch_add(1))) {
+    const std::optional<QUrl> server = postgresUrl(database);
+    m_shared = server.has_value();
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(m_shared ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), m_connection);
+    if (!db.isValid()) {
+        throw std::runtime_error(m_shared ? "Qt's PostgreSQL driver is missing (Debian: libqt6sql6-psql)"
+                                          : "Qt's SQLite driver is missing (Debian: libqt6sql6-sqlite)");
+    }
+    if (m_shared) {
+        // libpq takes a password left out of the address from PGPASSWORD or ~/.pgpass.
+        db.setHostName(server->host());
+        db.setPort(server->port(5432));
+        db.setUserName(server->userName());
+        db.setPassword(server->password());
+        db.setDatabaseName(server->path().mid(1));
+        QStringList options;
+        for (const auto& [name, value] : QUrlQuery(*server).queryItems(QUrl::FullyDecoded)) {
+            options << name + QLatin1Char('=') + value;
+        }
+        db.setConnectOptions(options.join(QLatin1Char(';')));
+    } else {
+        db.setDatabaseName(database);
+    }
+    if (!db.open()) {
+        throw std::runtime_error("cannot open database " + databaseForLog(database).toStdString() + ": " +
+                                 db.lastError().text().toStdString());
+    }
+    createSchema();
 }
 
 RecordStore::~RecordStore() {
@@ -169,34 +251,37 @@ QString RecordStore::displayName(const QString& userId) const {
     return query.next() ? query.value(0).toString() : QString();
 }
 
-QString RecordStore::nextTimestamp(const QString& table, const QString& userId, const QString& testId,
-                                   const QString& third, const QString& thirdColumn) const {
-    // Timestamps identify a record for deletion, so two saves within one millisecond get distinct ones.
+qint64 RecordStore::latestTimestamp(const QString& table, const QString& userId, const QString& testId,
+                                    const QString& third, const QString& thirdColumn) const {
     // table and thirdColumn are fixed names chosen by this class, never request text.
-    qint64 candidate = nowMs();
     QSqlQuery query = execute(m_connection,
                               QStringLiteral("SELECT MAX(timestamp_ms) FROM %1 WHERE user_id = ? AND "
                                              "test_id = ? AND %2 = ?")
                                   .arg(table, thirdColumn),
                               {userId, testId, third});
-    if (query.next() && !query.value(0).isNull()) {
-        candidate = std::max(candidate, query.value(0).toLongLong() + 1);
-    }
-    return QString::number(candidate);
+    return query.next() && !query.value(0).isNull() ? query.value(0).toLongLong() : 0;
 }
 
 QString RecordStore::saveRecord(const QString& table, const QString& thirdColumn, const QString& userId,
                                 const QString& testId, const QString& third, const QByteArray& answer,
                                 const QByteArray& score, const QByteArray& timeUse) {
+    // Timestamps identify a record for deletion, so two saves within one millisecond get distinct ones, also when
+    // they arrive together on two instances sharing the database: a timestamp taken meanwhile leaves the insert
+    // without effect, and the save takes the next free one.
     // table and thirdColumn are fixed names chosen by this class, never request text.
-    const QString timestamp = nextTimestamp(table, userId, testId, third, thirdColumn);
-    execute(m_connection,
-            QStringLiteral("INSERT INTO %1 (user_id, test_id, %2, timestamp_ms, answer, score, time_use) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                .arg(table, thirdColumn),
-            {userId, testId, third, timestamp.toLongLong(), QString::fromUtf8(answer), QString::fromUtf8(score),
-             QString::fromUtf8(timeUse)});
-    return timestamp;
+    const QString insert = QStringLiteral("INSERT INTO %1 (user_id, test_id, %2, timestamp_ms, answer, score, "
+                                          "time_use) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")
+                               .arg(table, thirdColumn);
+    qint64 candidate = std::max(nowMs(), latestTimestamp(table, userId, testId, third, thirdColumn) + 1);
+    while (true) {
+        const QSqlQuery query = execute(m_connection, insert,
+                                        {userId, testId, third, candidate, QString::fromUtf8(answer),
+                                         QString::fromUtf8(score), QString::fromUtf8(timeUse)});
+        if (query.numRowsAffected() > 0) {
+            return QString::number(candidate);
+        }
+        candidate = std::max(candidate + 1, latestTimestamp(table, userId, testId, third, thirdColumn) + 1);
+    }
 }
 
 QString RecordStore::saveAttempt(const QString& userId, const QString& testId, const QString& part,
@@ -341,9 +426,9 @@ bool RecordStore::saveWord(const QString& userId, const QString& word, const QSt
                            const QString& picture) {
     const QSqlQuery query =
         execute(m_connection,
-                QStringLiteral("INSERT OR IGNORE INTO saved_words (user_id, word, display_name, picture, "
+                QStringLiteral("INSERT INTO saved_words (user_id, word, display_name, picture, "
                                "saved_ms, seq) VALUES (?, ?, ?, ?, ?, "
-                               "(SELECT COALESCE(MAX(seq), 0) + 1 FROM saved_words))"),
+                               "(SELECT COALESCE(MAX(seq), 0) + 1 FROM saved_words)) ON CONFLICT DO NOTHING"),
                 {userId, word, displayName, picture, nowMs()});
     return query.numRowsAffected() > 0;
 }
@@ -362,6 +447,51 @@ QStringList RecordStore::savedWords(const QString& userId) const {
         words.append(query.value(0).toString());
     }
     return words;
+}
+
+bool RecordStore::claimRoom(const QString& roomId, const QString& instance) {
+    const qint64 now = nowMs();
+    const QSqlQuery query =
+        execute(m_connection,
+                QStringLiteral("INSERT INTO pairing_rooms (room_id, instance, opened_ms) VALUES (?, ?, ?) "
+                               "ON CONFLICT (room_id) DO UPDATE SET instance = excluded.instance, "
+                               "opened_ms = excluded.opened_ms "
+                               "WHERE pairing_rooms.instance = excluded.instance OR pairing_rooms.opened_ms < ?"),
+                {roomId, instance, now, now - roomLifetimeMs});
+    return query.numRowsAffected() > 0;
+}
+
+void RecordStore::releaseRoom(const QString& roomId, const QString& instance) {
+    execute(m_connection, QStringLiteral("DELETE FROM pairing_rooms WHERE room_id = ? AND instance = ?"),
+            {roomId, instance});
+}
+
+bool RecordStore::roomOpen(const QString& roomId) const {
+    QSqlQuery query =
+        execute(m_connection, QStringLiteral("SELECT 1 FROM pairing_rooms WHERE room_id = ? AND opened_ms >= ?"),
+                {roomId, nowMs() - roomLifetimeMs});
+    return query.next();
+}
+
+namespace {
+const QString pairingChannel = QStringLiteral("kobalin_pairing");
+}
+
+void RecordStore::sendPairingMessage(const QByteArray& message) {
+    execute(m_connection, QStringLiteral("SELECT pg_notify(?, ?)"), {pairingChannel, QString::fromUtf8(message)});
+}
+
+void RecordStore::onPairingMessage(const std::function<void(const QByteArray&)>& received) {
+    QSqlDriver* driver = QSqlDatabase::database(m_connection).driver();
+    if (!driver->subscribeToNotification(pairingChannel)) {
+        throw std::runtime_error("cannot listen for pairing messages: " + driver->lastError().text().toStdString());
+    }
+    QObject::connect(driver, &QSqlDriver::notification, driver,
+                     [received](const QString& name, QSqlDriver::NotificationSource, const QVariant& payload) {
+                         if (name == pairingChannel) {
+                             received(payload.toString().toUtf8());
+                         }
+                     });
 }
 
 } // namespace kobalin::service

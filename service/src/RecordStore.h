@@ -1,5 +1,7 @@
-// Everything the service keeps for its users, in SQLite through QtSql: sessions, attempt records, quiz-from-test
-// records, saved answers and saved words. Every statement binds its values; none is built from request text.
+// Everything the service keeps for its users, through QtSql: sessions, attempt records, quiz-from-test records,
+// saved answers and saved words; in SQLite (a file or memory), or in PostgreSQL, which several instances of the
+// service share (with the pairing rooms, whose messages travel as notifications). The schema is created and its
+// version recorded on opening. Every statement binds its values; none is built from request text.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kobalin::service {
@@ -29,6 +32,9 @@ struct FavGroup {
     QStringList questionTitles;
 };
 
+// The database as it may be printed: a PostgreSQL address without its password.
+QString databaseForLog(const QString& database);
+
 enum class SessionCheck { Valid, UnknownSession, OtherUser };
 
 // The answer given to the first request that carried an idempotency key.
@@ -40,8 +46,9 @@ struct KeptReply {
 
 class RecordStore {
 public:
-    // Opens (and creates) the database: a file path, or ":memory:". Throws std::runtime_error on failure.
-    explicit RecordStore(const QString& databasePath);
+    // Opens (and creates) the database: a file path, ":memory:", or postgresql://user[:password]@host[:port]/name
+    // (query items are passed to libpq as connection options). Throws std::runtime_error on failure.
+    explicit RecordStore(const QString& database);
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -97,10 +104,28 @@ public:
     bool deleteWord(const QString& userId, const QString& word);
     QStringList savedWords(const QString& userId) const;
 
+    // Whether other instances may share the database (PostgreSQL). The pairing calls below need it.
+    bool shared() const { return m_shared; }
+
+    // Pairing rooms open on the instances sharing the database. A room is held by one instance; one whose holder
+    // has not renewed it for `roomLifetime` (an instance that ended without closing it) may be taken.
+    static constexpr qint64 roomLifetimeMs = 10 * 60 * 1000;
+    bool claimRoom(const QString& roomId, const QString& instance); // false: another instance holds it
+    void releaseRoom(const QString& roomId, const QString& instance);
+    bool roomOpen(const QString& roomId) const;
+    // A message to every instance's pairing relay (a PostgreSQL notification, at most 7999 bytes), and the
+    // messages of all instances, this one's included, as they arrive.
+    static constexpr qsizetype maxPairingMessageBytes = 7999;
+    void sendPairingMessage(const QByteArray& message);
+    void onPairingMessage(const std::function<void(const QByteArray&)>& received);
+
 private:
+    void createSchema();
+    qint64 latestTimestamp(const QString& table, const QString& userId, const QString& testId, const QString& third,
+                           const QString& thirdColumn) const;
+
     QString m_connection;
-    QString nextTimestamp(const QString& table, const QString& userId, const QString& testId, const QString& third,
-                          const QString& thirdColumn) const;
+    bool m_shared = false;
     // Saves one attempt or quiz-from-test record; `third` goes into thirdColumn. Returns the new timestamp.
     QString saveRecord(const QString& table, const QString& thirdColumn, const QString& userId, const QString& testId,
                        const QString& third, const QByteArray& answer, const QByteArray& score,

@@ -31,8 +31,21 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Address to bind (default 127.0.0.1)."),
                                   QStringLiteral("ADDRESS"));
     const QCommandLineOption database(QStringLiteral("database"),
-                                      QStringLiteral("SQLite database file, or :memory: (the default)."),
-                                      QStringLiteral("PATH"));
+                                      QStringLiteral("SQLite database file, or :memory: (the default), or a PostgreSQL "
+                                                     "database that several instances may share: "
+                                                     "postgresql://user@host[:port]/name (the password from "
+                                                     "PGPASSWORD or ~/.pgpass; it is never printed)."),
+                                      QStringLiteral("PATH|URL"));
+    const QCommandLineOption userDatabase(
+        QStringLiteral("user-database"),
+        QStringLiteral("Keep the records in the SQLite file demo.sqlite of the user's data directory "
+                       "(kobalin-reference-service under $XDG_DATA_HOME, by default ~/.local/share)."));
+    const QCommandLineOption exitWhenIdle(
+        QStringLiteral("exit-when-idle"),
+        QStringLiteral("When started with a listening socket handed over by systemd: exit after SECONDS without an "
+                       "open connection (systemd starts the service again on the next one). Ignored when the "
+                       "service listens by itself."),
+        QStringLiteral("SECONDS"));
     const QCommandLineOption autoPair(QStringLiteral("auto-pair"),
                                       QStringLiteral("Pair every new room with the demo user after a few seconds."));
     const QCommandLineOption autoPairDelay(QStringLiteral("auto-pair-delay"),
@@ -81,8 +94,9 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                                   QStringLiteral("NAME"));
     const QCommandLineOption image(
         QStringLiteral("image"), QStringLiteral("pair, sign-in: the picture address to send."), QStringLiteral("URL"));
-    parser.addOptions({port, host, database, autoPair, autoPairDelay, fault, faultHeader, openAccess, maxBody, cache,
-                       content, publicUrl, legacy, prepare, noPrepare, user, name, image});
+    parser.addOptions({port,   host,        database,   userDatabase, exitWhenIdle, autoPair, autoPairDelay,
+                       fault,  faultHeader, openAccess, maxBody,      cache,        content,  publicUrl,
+                       legacy, prepare,     noPrepare,  user,         name,         image});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -126,8 +140,27 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
     if (parser.isSet(host)) {
         options.host = parser.value(host);
     }
+    if (parser.isSet(database) && parser.isSet(userDatabase)) {
+        return fail(QStringLiteral("--database and --user-database name two databases; give one"));
+    }
     if (parser.isSet(database)) {
         options.database = parser.value(database);
+    }
+    if (parser.isSet(userDatabase)) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/kobalin-reference-service");
+        if (!QDir().mkpath(dir)) {
+            return fail(QStringLiteral("cannot create %1").arg(dir));
+        }
+        options.database = dir + QStringLiteral("/demo.sqlite");
+    }
+    if (parser.isSet(exitWhenIdle)) {
+        bool ok = false;
+        const int seconds = parser.value(exitWhenIdle).toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 24 * 3600) {
+            return fail(QStringLiteral("--exit-when-idle wants seconds from 1 to 86400"));
+        }
+        options.exitWhenIdleMs = seconds * 1000;
     }
     options.autoPair = parser.isSet(autoPair);
     if (parser.isSet(autoPairDelay)) {

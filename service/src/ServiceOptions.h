@@ -23,6 +23,7 @@ struct ServiceOptions {
     bool prepareMedia = false;       // every media file made before serving
     bool prepareInBackground = true; // every media file made while serving (off with --no-prepare)
     bool openAccess = false;         // requests without a session header reach any learner's records
+    int exitWhenIdleMs = 0;          // with a handed socket: exit after this long without a connection (0: never)
 
     // The `pair` and `sign-in` commands
     enum class Command { Serve, Pair, SignIn };

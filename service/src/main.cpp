@@ -1,6 +1,7 @@
 // kobalin-reference-service: starts the main service, the web interface and the pairing relay on one port
 // (127.0.0.1 by default), or runs the phone side of pairing with `pair <code>`, or signs a learner in through
 // the relay with `sign-in <user id>`.
+#include "GuardedTcpServer.h"
 #include "HttpFrontend.h"
 #include "LearnerAccess.h"
 #include "MainApi.h"
@@ -9,6 +10,7 @@
 #include "RecentPairings.h"
 #include "RecordStore.h"
 #include "ServiceOptions.h"
+#include "SocketActivation.h"
 #include "WebApi.h"
 #include "WebPages.h"
 #include "content/ContentBuilder.h"
@@ -33,8 +35,12 @@ using namespace kobalin::service;
 
 namespace {
 
-int runService(const ServiceOptions& options) {
+int runService(const ServiceOptions& options, const HandedSocket& handed) {
     QTextStream out(stdout);
+    if (!handed.error.isEmpty()) {
+        QTextStream(stderr) << "kobalin-reference-service: " << handed.error << Qt::endl;
+        return 1;
+    }
     PictureRenderer::loadFonts();
 
     auto store = std::make_unique<RecordStore>(options.database);
@@ -46,9 +52,16 @@ int runService(const ServiceOptions& options) {
     HttpFrontend frontend(options.faults, options.maxBodyBytes, *media);
     const QString publicHost =
         options.publicUrl.isEmpty() ? QStringLiteral("127.0.0.1") : QUrl(options.publicUrl).host();
-    const quint16 port = frontend.start(QHostAddress(options.host), options.port, publicHost);
+    const bool activated = handed.descriptor >= 0;
+    const quint16 port = activated ? frontend.adopt(handed.descriptor, handed.address, publicHost)
+                                   : frontend.start(QHostAddress(options.host), options.port, publicHost);
     if (port == 0) {
         return 1;
+    }
+    const QString boundHost = activated ? handed.address.toString() : options.host;
+    std::unique_ptr<QuietExit> quietExit;
+    if (activated && options.exitWhenIdleMs > 0) {
+        quietExit = std::make_unique<QuietExit>(*frontend.server(), options.exitWhenIdleMs);
     }
     const QString publicUrl =
         options.publicUrl.isEmpty() ? QStringLiteral("http://127.0.0.1:%1").arg(port) : options.publicUrl;
@@ -73,7 +86,8 @@ int runService(const ServiceOptions& options) {
     frontend.setPages([&pages](const ApiRequest& request) { return pages.page(request); });
     PairingRelay relay(frontend, pairings, options.autoPair ? options.autoPairDelayMs : -1,
                        PairedUser{QStringLiteral("kobalin-demo-001"), QStringLiteral("ผู้เรียนทดลอง"),
-                                  media->url(QStringLiteral("image/avatar/demo.png"))});
+                                  media->url(QStringLiteral("image/avatar/demo.png"))},
+                       store->shared() ? store.get() : nullptr);
 
     if (options.prepareMedia) {
         const QStringList keys = media->keys();
@@ -98,12 +112,13 @@ int runService(const ServiceOptions& options) {
         << " quizzes, " << vocabulary.dictionarySize() << " dictionary entries, " << vocabulary.courses().size()
         << " courses; speech " << (media->speechAvailable() ? "espeak-ng" : "tones") << ", audio ."
         << media->audioExtension() << ", made on " << frontend.mediaThreads() << " threads" << Qt::endl;
-    out << "database: " << options.database << Qt::endl;
+    out << "database: " << databaseForLog(options.database) << Qt::endl;
     if (options.openAccess) {
         out << "OPEN ACCESS: requests without a session header reach any learner's records, and any id can sign in"
             << Qt::endl;
     }
-    out << "kobalin-reference-service listening on http://" << options.host << ':' << port << Qt::endl;
+    out << "kobalin-reference-service listening on http://" << boundHost << ':' << port
+        << (activated ? " (a socket handed over by the service manager)" : "") << Qt::endl;
     return QCoreApplication::exec();
 }
 
@@ -122,6 +137,8 @@ int main(int argc, char* argv[]) {
                                           options.pairImage};
         return options.command == ServiceOptions::Command::SignIn ? runSignIn(pairing) : runPhonePairing(pairing);
     }
+    // Taken before anything else runs, so that no child process inherits the socket or the variables.
+    const HandedSocket handed = takeHandedSocket();
     // Pictures are drawn with QPainter and fonts, which need a GUI application; the service never shows a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -132,7 +149,7 @@ int main(int argc, char* argv[]) {
         return exitCode;
     }
     try {
-        return runService(options);
+        return runService(options, handed);
     } catch (const std::exception& error) {
         QTextStream(stderr) << "kobalin-reference-service: " << error.what() << Qt::endl;
         return 1;

@@ -4,6 +4,7 @@
 
 #include "FakeAudioPlayer.h"
 #include "FakePlugins.h"
+#include "core/MissingServiceNotice.h"
 #include "platform/PluginRegistry.h"
 #include "practice/StoreAccess.h"
 #include "practice/TestAndQuizProvider.h"
@@ -120,7 +121,13 @@ private:
 class QmlTestSetup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void applicationAvailable() {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // Most Qt Quick tests run with nothing on the build's service port: the run's one notice about it is given
+        // here, so that it covers none of the screens under test (MissingServiceNoticeTest shows it).
+        MissingServiceNotice::instance().refused(QUrl(QStringLiteral("http://127.0.0.1")));
+        MissingServiceNotice::instance().take();
+    }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/")); // where the Kobalin module's qmldir lives
         auto store = std::make_unique<FakePreferences>();

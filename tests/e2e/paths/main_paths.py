@@ -1351,6 +1351,33 @@ def case_daily_review_skips(ui):
         ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
 
 
+def case_nothing_listening(ui):
+    """Nothing listens on the service's port: the first refused connection (the sign-in screen's pairing socket)
+    brings one dialog that says the service is not running and how to start it; later refusals add none."""
+    service = next(p for p in ui.session.processes if p.args[0] == ui.session.args.service)
+    service.terminate()
+    service.wait(timeout=10)
+    start(ui)
+    notice = "บริการของ Kobalin ยังไม่ได้เปิด"
+    with ui.step("the sign-in screen meets nothing listening: one dialog says so and how to start the service"):
+        ui.press("Profile", role="page tab")
+        ui.press("เข้าสู่ระบบ")
+        ui.find(notice)
+        ui.find(re.compile(r"(?s).*systemctl --user start kobalin-reference-service\.socket.*"), role="label")
+        ui.session.screenshot("nothing-listening")
+        ui.press("ตกลง")
+        ui.wait_gone(notice)
+    with ui.step("a catalogue refused afterwards brings no second dialog"):
+        ui.key("Escape")
+        ui.wait_for_screen(HOME)
+        ui.press("ข้อสอบ")
+        ui.wait_for_screen("ข้อสอบโทอิค")
+        ui.press("Reading")
+        ui.wait_for_screen("Reading Test")
+        time.sleep(2)
+        ui.absent(notice)
+
+
 CASES = {
     "reading_test": (case_reading_test, []),
     "failures_say_so": (case_failures_say_so, ["--fault", "get-reading-test=truncated",
@@ -1367,6 +1394,7 @@ CASES = {
     "daily_review": (case_daily_review, []),
     "daily_review_skips": (case_daily_review_skips, ["--fault", "see-answer/get=503"]),
     "question_map": (case_question_map, []),
+    "nothing_listening": (case_nothing_listening, []),
 }
 
 

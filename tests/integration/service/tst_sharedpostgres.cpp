@@ -1,0 +1,327 @@
+// Two instances of the reference service on one PostgreSQL database: a throw-away cluster (initdb into a temporary
+// directory, on a free loopback port) that is stopped at the end. A save made through one instance is read through
+// the other, saves that arrive together for one learner and test each keep a timestamp of their own, and a pairing
+// room opened on one instance receives the user a phone sends through the other. Skipped, saying why, when the
+// PostgreSQL server programs or Qt's PostgreSQL driver are not installed.
+#include "ReferenceServiceProcess.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+using kobalin::test::ReferenceServiceProcess;
+
+namespace {
+
+// The newest PostgreSQL server programs: on PATH, else Debian's /usr/lib/postgresql/<version>/bin.
+QString serverBinDir() {
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("initdb"));
+    if (!onPath.isEmpty() && QFileInfo::exists(QFileInfo(onPath).dir().filePath(QStringLiteral("pg_ctl")))) {
+        return QFileInfo(onPath).canonicalPath();
+    }
+    QDir versions(QStringLiteral("/usr/lib/postgresql"));
+    QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    for (const QString& version : found) {
+        const QString bin = versions.filePath(version + QStringLiteral("/bin"));
+        if (QFileInfo::exists(bin + QStringLiteral("/initdb")) && QFileInfo::exists(bin + QStringLiteral("/pg_ctl"))) {
+            return bin;
+        }
+    }
+    return {};
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// A cluster of its own in a temporary directory. PostgreSQL refuses to run as root: under root the programs run
+// as the "postgres" user of Debian's package.
+class ThrowAwayCluster {
+public:
+    bool start(const QString& bin, QString* why) {
+        m_bin = bin;
+        if (!m_dir.isValid()) {
+            *why = QStringLiteral("no temporary directory");
+            return false;
+        }
+        if (geteuid() == 0) {
+            const passwd* account = getpwnam("postgres");
+            if (!account || chown(QFile::encodeName(m_dir.path()).constData(), account->pw_uid, account->pw_gid) != 0) {
+                *why = QStringLiteral("running as root, and there is no \"postgres\" user to run the cluster as");
+                return false;
+            }
+            m_asUser = true;
+        }
+        port = freePort();
+        const QString data = m_dir.filePath(QStringLiteral("data"));
+        if (!run(QStringLiteral("initdb"),
+                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("kobalin"),
+                  QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
+                 why)) {
+            return false;
+        }
+        m_started =
+            run(QStringLiteral("pg_ctl"),
+                {QStringLiteral("-D"), data, QStringLiteral("-l"), m_dir.filePath(QStringLiteral("log")),
+                 QStringLiteral("-w"), QStringLiteral("-o"),
+                 QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port).arg(m_dir.path()),
+                 QStringLiteral("start")},
+                why);
+        return m_started;
+    }
+    ~ThrowAwayCluster() {
+        if (m_started) {
+            QString ignored;
+            run(QStringLiteral("pg_ctl"),
+                {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                 QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
+                &ignored);
+        }
+    }
+    QString url() const { return QStringLiteral("postgresql://kobalin@127.0.0.1:%1/postgres").arg(port); }
+
+    quint16 port = 0;
+
+private:
+    bool run(const QString& program, const QStringList& arguments, QString* why) const {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const QString path = m_bin + QLatin1Char('/') + program;
+        if (m_asUser) {
+            process.start(QStringLiteral("runuser"),
+                          QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} +
+                              arguments);
+        } else {
+            process.start(path, arguments);
+        }
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            *why = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll());
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_bin;
+    bool m_asUser = false;
+    bool m_started = false;
+};
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+};
+
+// Sends every request at once and waits for all answers.
+std::vector<Answer> postAll(const std::vector<std::pair<quint16, QByteArray>>& requests, const QString& path,
+                            const QString& session) {
+    QNetworkAccessManager network;
+    std::vector<QNetworkReply*> replies;
+    for (const auto& [port, body] : requests) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (!session.isEmpty()) {
+            request.setRawHeader("Authorization", "Bearer " + session.toLatin1());
+        }
+        replies.push_back(network.post(request, body));
+    }
+    std::vector<Answer> answers;
+    for (QNetworkReply* reply : replies) {
+        if (!reply->isFinished()) {
+            QSignalSpy finished(reply, &QNetworkReply::finished);
+            finished.wait(20000);
+        }
+        answers.push_back({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()});
+        delete reply;
+    }
+    return answers;
+}
+
+Answer post(quint16 port, const QString& path, const QByteArray& body, const QString& session = {}) {
+    return postAll({{port, body}}, path, session).front();
+}
+
+QByteArray attemptBody(const QString& userId, int choice) {
+    return QStringLiteral(
+               R"({"request":{"testid":"RC-Test-01","id":"%1","answer":[{"title":"Question 1","choiceIndex":%2}],)"
+               R"("score":[{"title":"Question 1","score":1}],"part":"Reading","timeUse":{"userOnTime":""}}})")
+        .arg(userId)
+        .arg(choice)
+        .toUtf8();
+}
+
+QStringList timestampsOf(const QByteArray& recordsReply) {
+    QStringList timestamps;
+    for (const QJsonValue& record : QJsonDocument::fromJson(recordsReply).object().value("timestamp").toArray()) {
+        timestamps << record.toObject().value("timestamp").toString();
+    }
+    return timestamps;
+}
+
+} // namespace
+
+class SharedPostgresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const QString bin = serverBinDir();
+        if (bin.isEmpty()) {
+            QSKIP("the PostgreSQL server programs (initdb, pg_ctl) are not installed (Debian package postgresql; "
+                  "scripts/setup installs it): the shared-database test is skipped");
+        }
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+            QSKIP("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql; scripts/setup installs "
+                  "it): the shared-database test is skipped");
+        }
+        QString why;
+        QVERIFY2(m_cluster.start(bin, &why), qPrintable(why));
+        for (ReferenceServiceProcess* instance : {&m_a, &m_b}) {
+            QVERIFY(instance->start({QStringLiteral("--database"), m_cluster.url()}, m_cache.path()));
+        }
+        QVERIFY(m_a.startOutput().contains("database: " + m_cluster.url().toUtf8()));
+        m_session = m_a.signIn(m_learner);
+        QCOMPARE(m_session.size(), 64);
+    }
+
+    void aSaveThroughOneIsReadThroughTheOther() {
+        QCOMPARE(post(m_b.port, QStringLiteral("/v2/test-and-quiz/user/answer-and-score/save"),
+                      attemptBody(m_learner, 3), m_session)
+                     .status,
+                 200);
+        const Answer records = post(
+            m_a.port, QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get"),
+            QStringLiteral(R"({"request":{"testid":"RC-Test-01","id":"%1","part":"Reading"}})").arg(m_learner).toUtf8(),
+            m_session);
+        QCOMPARE(records.status, 200);
+        QVERIFY2(records.body.contains(R"("choiceIndex":3)"), records.body.constData());
+
+        const QByteArray fav = QStringLiteral(R"({"request":{"id":"%1","testid":"RC-Test-01","part":"Reading",)"
+                                              R"("questionTitle":"Question 2","displayTitle":"Reading 1"}})")
+                                   .arg(m_learner)
+                                   .toUtf8();
+        QCOMPARE(post(m_a.port, QStringLiteral("/v2/test-and-quiz/user/fav-answer/save"), fav, m_session).status, 200);
+        const Answer saved =
+            post(m_b.port, QStringLiteral("/v2/test-and-quiz/user/fav-answer/get-all"),
+                 QStringLiteral(R"({"request":{"id":"%1","part":"Reading"}})").arg(m_learner).toUtf8(), m_session);
+        QVERIFY2(saved.body.contains("Question 2"), saved.body.constData());
+
+        QCOMPARE(post(m_b.port, QStringLiteral("/api/app/word/save"),
+                      QStringLiteral(R"({"request":{"word":"ledger","id":"%1","displayName":null,"picture":null}})")
+                          .arg(m_learner)
+                          .toUtf8(),
+                      m_session)
+                     .status,
+                 200);
+        const Answer words = post(m_a.port, QStringLiteral("/api/app/saveword/get-saveword"),
+                                  QStringLiteral(R"({"request":{"id":"%1"}})").arg(m_learner).toUtf8(), m_session);
+        QVERIFY2(words.body.contains("ledger"), words.body.constData());
+    }
+
+    void savesArrivingTogetherKeepTheirOwnTimestamps() {
+        const QString learner = QStringLiteral("learner-together");
+        const QString session = m_b.signIn(learner);
+        QCOMPARE(session.size(), 64);
+        // Many at once on both instances, so that some reach the database within the same millisecond.
+        constexpr int saveCount = 120;
+        std::vector<std::pair<quint16, QByteArray>> saves;
+        for (int i = 0; i < saveCount; ++i) {
+            saves.emplace_back(i % 2 ? m_a.port : m_b.port, attemptBody(learner, 1 + i % 4));
+        }
+        QSet<QString> acknowledged;
+        for (const Answer& answer :
+             postAll(saves, QStringLiteral("/v2/test-and-quiz/user/answer-and-score/save"), session)) {
+            QCOMPARE(answer.status, 200);
+            acknowledged << QJsonDocument::fromJson(answer.body).object().value("timestamp").toString();
+        }
+        QCOMPARE(acknowledged.size(), saveCount);
+        const Answer records = post(
+            m_a.port, QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get"),
+            QStringLiteral(R"({"request":{"testid":"RC-Test-01","id":"%1","part":"Reading"}})").arg(learner).toUtf8(),
+            session);
+        const QStringList stored = timestampsOf(records.body);
+        QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()), acknowledged);
+        QCOMPARE(stored.size(), saveCount);
+    }
+
+    // The desktop waits in a room on A; the phone pairs through B; the desktop signs in through B.
+    void aRoomOnOneInstanceIsReachedThroughTheOther() {
+        QWebSocket desktop;
+        QSignalSpy received(&desktop, &QWebSocket::textMessageReceived);
+        desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_a.port)));
+        QVERIFY(QSignalSpy(&desktop, &QWebSocket::connected).wait(10000));
+        const QString code = QStringLiteral("482913");
+        desktop.sendTextMessage(
+            QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"%1"})").arg(code));
+        QVERIFY(received.wait(10000));
+        QVERIFY(received.takeFirst().at(0).toString().contains("room created"));
+
+        // The same room cannot be opened on the other instance meanwhile.
+        QWebSocket intruder;
+        QSignalSpy refused(&intruder, &QWebSocket::textMessageReceived);
+        intruder.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_b.port)));
+        QVERIFY(QSignalSpy(&intruder, &QWebSocket::connected).wait(10000));
+        intruder.sendTextMessage(
+            QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"%1"})").arg(code));
+        QVERIFY(refused.wait(10000));
+        QVERIFY2(refused.first().at(0).toString().contains("Fail : Room Exists"),
+                 qPrintable(refused.first().at(0).toString()));
+
+        QProcess phone;
+        phone.start(QStringLiteral(KOBALIN_SERVICE_BINARY),
+                    {QStringLiteral("pair"), code, QStringLiteral("--port"), QString::number(m_b.port),
+                     QStringLiteral("--user"), QStringLiteral("learner-paired"), QStringLiteral("--name"),
+                     QStringLiteral("ผู้เรียนข้ามเครื่อง")});
+        QVERIFY(phone.waitForFinished(20000));
+        QCOMPARE(phone.exitCode(), 0);
+        if (received.isEmpty()) {
+            QVERIFY(received.wait(10000));
+        }
+        const QJsonObject user = QJsonDocument::fromJson(received.first().at(0).toString().toUtf8())
+                                     .object()
+                                     .value(QStringLiteral("user"))
+                                     .toObject();
+        QCOMPARE(user.value(QStringLiteral("user")).toString(), QStringLiteral("learner-paired"));
+        QCOMPARE(user.value(QStringLiteral("userName")).toString(), QStringLiteral("ผู้เรียนข้ามเครื่อง"));
+
+        const Answer login = post(m_b.port, QStringLiteral("/v2/login"),
+                                  R"({"request":{"id":"learner-paired","displayName":"ผู้เรียนข้ามเครื่อง"}})");
+        QCOMPARE(login.status, 200);
+        QCOMPARE(QJsonDocument::fromJson(login.body).array().at(0).toObject().value("sessionToken").toString().size(),
+                 64);
+    }
+
+private:
+    ThrowAwayCluster m_cluster;
+    QTemporaryDir m_cache;
+    ReferenceServiceProcess m_a, m_b;
+    const QString m_learner = QStringLiteral("learner-shared-01");
+    QString m_session;
+};
+
+QTEST_GUILESS_MAIN(SharedPostgresTest)
+#include "tst_sharedpostgres.moc"
