@@ -24,8 +24,30 @@ ActualListeningQuestionDetailModel::fromJson(const QJsonObject& object, QString*
     return q;
 }
 
+std::optional<ActualListeningQuestionDetailModel> ActualListeningQuestionDetailModel::fromJson(JsonPull& json) {
+    using Model = ActualListeningQuestionDetailModel;
+    static constexpr JsonPull::Member<Model> members[] = {{"questionContentID", &Model::questionContentID},
+                                                          {"title", &Model::title},
+                                                          {"imgURL", &Model::imgURL},
+                                                          {"questionText", &Model::questionText},
+                                                          {"correctChoice", &Model::correctChoice},
+                                                          {"correctChoiceIndex", &Model::correctChoiceIndex},
+                                                          {"answerScript", &Model::answerScript},
+                                                          {"questionAudio", &Model::questionAudio}};
+    std::optional<Model> q(std::in_place); // filled where it is returned: a record moves member by member
+    bool choiceRead = false;
+    // A required member missing is left to fromJson to say so.
+    if (!json.readObject(*q, members,
+                         [&](QByteArrayView key) { return Choice::readMember(json, key, q->choice, choiceRead); }) ||
+        !choiceRead) {
+        json.giveUp();
+        q.reset();
+    }
+    return q;
+}
+
 Questions ActualListeningQuestionDetailModel::toQuestions() const {
-    const QJsonValue nil(u"nil"_s);
+    static const QJsonValue nil(u"nil"_s); // shared by every question (a value is a counted reference)
     Questions q;
     q.quizContentID = questionContentID;
     q.title = title;

@@ -1,6 +1,8 @@
 // The four answer choices of a question, kept as the JSON values the content holds (normally texts).
 #pragma once
 
+#include "content/JsonPull.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -24,6 +26,11 @@ public:
 
     // Takes "A".."D" as they are; any object is readable.
     static std::optional<Choice> fromJson(const QJsonObject& object, QString* error);
+    // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
+    static std::optional<Choice> fromJson(JsonPull& json);
+    // For a record read from the JSON text: when `key` is "choice", reads its value into `choice` and sets `read`
+    // (the reading gives up when the value is not an object or the key comes twice); false for any other key.
+    static bool readMember(JsonPull& json, QByteArrayView key, Choice& choice, bool& read);
 
     friend bool operator==(const Choice&, const Choice&) = default;
 };

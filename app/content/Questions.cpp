@@ -31,4 +31,33 @@ std::optional<Questions> Questions::fromJson(const QJsonObject& object, QString*
     return q;
 }
 
+std::optional<Questions> Questions::fromJson(JsonPull& json) {
+    static constexpr JsonPull::Member<Questions> members[] = {{"quizContentID", &Questions::quizContentID},
+                                                              {"title", &Questions::title},
+                                                              {"imgURL", &Questions::imgURL},
+                                                              {"questionAudio", &Questions::questionAudio},
+                                                              {"correctChoice", &Questions::correctChoice},
+                                                              {"correctChoiceIndex", &Questions::correctChoiceIndex},
+                                                              {"answerScript", &Questions::answerScript},
+                                                              {"quizQuestion", &Questions::quizQuestion},
+                                                              {"questionDescription", &Questions::questionDescription},
+                                                              {"imgURL1", &Questions::imgURL1},
+                                                              {"imgURL2", &Questions::imgURL2},
+                                                              {"imgURL3", &Questions::imgURL3},
+                                                              {"thaiImgURL1", &Questions::thaiImgURL1},
+                                                              {"thaiImgURL2", &Questions::thaiImgURL2},
+                                                              {"thaiImgURL3", &Questions::thaiImgURL3},
+                                                              {"quesionNumber", &Questions::quesionNumber}};
+    std::optional<Questions> q(std::in_place); // filled where it is returned: a record moves member by member
+    bool choiceRead = false;
+    // A required member missing is left to fromJson to say so.
+    if (!json.readObject(*q, members,
+                         [&](QByteArrayView key) { return Choice::readMember(json, key, q->choice, choiceRead); }) ||
+        !choiceRead) {
+        json.giveUp();
+        q.reset();
+    }
+    return q;
+}
+
 } // namespace kobalin

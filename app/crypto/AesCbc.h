@@ -16,5 +16,8 @@ inline constexpr qsizetype aesBlockSize = 16;
 // and on bad padding (the usual result of a wrong key). A new cipher context is set up for every call.
 std::optional<QByteArray> decryptAesCbc(QByteArrayView key, QByteArrayView iv, QByteArrayView ciphertext,
                                         QString* error);
+// The same in place: `buffer` holds the ciphertext and, on success, the plaintext (it keeps its capacity). On a
+// failure its content is undefined.
+bool decryptAesCbcInPlace(QByteArrayView key, QByteArrayView iv, QByteArray& buffer, QString* error);
 
 } // namespace kobalin
