@@ -34,16 +34,7 @@ std::optional<ActualListeningQuestionDetailModel> ActualListeningQuestionDetailM
                                                           {"correctChoiceIndex", &Model::correctChoiceIndex},
                                                           {"answerScript", &Model::answerScript},
                                                           {"questionAudio", &Model::questionAudio}};
-    std::optional<Model> q(std::in_place); // filled where it is returned: a record moves member by member
-    bool choiceRead = false;
-    // A required member missing is left to fromJson to say so.
-    if (!json.readObject(*q, members,
-                         [&](QByteArrayView key) { return Choice::readMember(json, key, q->choice, choiceRead); }) ||
-        !choiceRead) {
-        json.giveUp();
-        q.reset();
-    }
-    return q;
+    return Choice::readQuestion(json, members);
 }
 
 Questions ActualListeningQuestionDetailModel::toQuestions() const {

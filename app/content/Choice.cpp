@@ -13,17 +13,6 @@ std::optional<Choice> Choice::fromJson(const QJsonObject& object, QString* /*err
     return choice;
 }
 
-bool Choice::readMember(JsonPull& json, QByteArrayView key, Choice& choice, bool& read) {
-    if (key != "choice")
-        return false;
-    if (read)
-        json.giveUp();
-    read = true;
-    if (std::optional<Choice> value = fromJson(json))
-        choice = *std::move(value);
-    return true;
-}
-
 std::optional<Choice> Choice::fromJson(JsonPull& json) {
     static constexpr JsonPull::Member<Choice> members[] = {
         {"A", &Choice::A}, {"B", &Choice::B}, {"C", &Choice::C}, {"D", &Choice::D}};

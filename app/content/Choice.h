@@ -28,9 +28,29 @@ public:
     static std::optional<Choice> fromJson(const QJsonObject& object, QString* error);
     // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
     static std::optional<Choice> fromJson(JsonPull& json);
-    // For a record read from the JSON text: when `key` is "choice", reads its value into `choice` and sets `read`
-    // (the reading gives up when the value is not an object or the key comes twice); false for any other key.
-    static bool readMember(JsonPull& json, QByteArrayView key, Choice& choice, bool& read);
+    // A question read from the JSON text: `members` take their values as they stand and "choice", which must be
+    // there, is read into the record's `choice`. Nothing when the reading gives up (it does when "choice" is
+    // missing, comes twice or is not an object).
+    template <typename Record, std::size_t count>
+    static std::optional<Record> readQuestion(JsonPull& json, const JsonPull::Member<Record> (&members)[count]) {
+        std::optional<Record> record(std::in_place); // filled where it is returned: a record moves member by member
+        bool choiceRead = false;
+        const auto readChoice = [&](QByteArrayView key) {
+            if (key != "choice")
+                return false;
+            if (choiceRead)
+                json.giveUp();
+            choiceRead = true;
+            if (std::optional<Choice> value = fromJson(json))
+                record->choice = *std::move(value);
+            return true;
+        };
+        if (!json.readObject(*record, members, readChoice) || !choiceRead) {
+            json.giveUp(); // a missing "choice" is left to fromJson(QJsonObject) to report
+            record.reset();
+        }
+        return record;
+    }
 
     friend bool operator==(const Choice&, const Choice&) = default;
 };

@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>

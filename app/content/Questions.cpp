@@ -48,16 +48,7 @@ std::optional<Questions> Questions::fromJson(JsonPull& json) {
                                                               {"thaiImgURL2", &Questions::thaiImgURL2},
                                                               {"thaiImgURL3", &Questions::thaiImgURL3},
                                                               {"quesionNumber", &Questions::quesionNumber}};
-    std::optional<Questions> q(std::in_place); // filled where it is returned: a record moves member by member
-    bool choiceRead = false;
-    // A required member missing is left to fromJson to say so.
-    if (!json.readObject(*q, members,
-                         [&](QByteArrayView key) { return Choice::readMember(json, key, q->choice, choiceRead); }) ||
-        !choiceRead) {
-        json.giveUp();
-        q.reset();
-    }
-    return q;
+    return Choice::readQuestion(json, members);
 }
 
 } // namespace kobalin

@@ -63,7 +63,9 @@ bool decryptAesCbcInPlace(QByteArrayView key, QByteArrayView iv, QByteArray& buf
     if (buffer.size() > INT_MAX - aesBlockSize)
         return fail(error, QStringLiteral("ciphertext is too long"));
 
-    CipherContext context(EVP_CIPHER_CTX_new());
+    // One context per thread, set up again for every ciphertext: set up with the cipher it already has, it keeps
+    // its state instead of allocating a new one (a payload is a hundred ciphertexts under one key).
+    thread_local const CipherContext context(EVP_CIPHER_CTX_new());
     if (!context || EVP_DecryptInit_ex2(context.get(), cipher, bytes(key), bytes(iv), nullptr) != 1)
         return fail(error, QStringLiteral("cipher set-up failed"));
 

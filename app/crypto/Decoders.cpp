@@ -19,17 +19,24 @@ namespace {
 // What every decoder does before reading its record: hexadecimal IV, Base64 ciphertext, AES-CBC, into `buffer`.
 bool decryptPlaintext(QByteArrayView ciphertext, const QString& ivText, QByteArrayView keyText, QByteArray& buffer,
                       QString* error) {
+    // Every element of an envelope comes with the same IV text: it is decoded once for a run of equal texts.
+    thread_local QString lastIvText;
+    thread_local QByteArray lastIv;
     QString cause;
-    const auto iv = decodeHexStrict(ivText, &cause);
-    if (!iv) {
-        *error = u"IV: "_s + cause;
-        return false;
+    if (ivText != lastIvText || lastIvText.isNull()) {
+        const auto iv = decodeHexStrict(ivText, &cause);
+        if (!iv) {
+            *error = u"IV: "_s + cause;
+            return false;
+        }
+        lastIvText = ivText;
+        lastIv = *iv;
     }
     if (!decodeBase64Strict(ciphertext, buffer, &cause)) {
         *error = u"ciphertext: "_s + cause;
         return false;
     }
-    return decryptAesCbcInPlace(keyText, *iv, buffer, error);
+    return decryptAesCbcInPlace(keyText, lastIv, buffer, error);
 }
 
 // The plaintext as a JSON document. No separate UTF-8 pass: the JSON parser refuses any byte sequence that is not
