@@ -11,6 +11,7 @@
 #include "KobalinSettings.h"
 #include "analytics/AnalyticProvider.h"
 #include "analytics/ScoreTrend.h"
+#include "analytics/SectionTally.h"
 #include "core/Log.h"
 #include "crypto/Decoders.h"
 #include "crypto/EncryptedEnvelope.h"
@@ -89,10 +90,16 @@ const Responses& responsesFor(int attempts) {
     return found->second;
 }
 
-QList<FinishQuizModel> decoded(const bench::Payload& payload) {
-    return EncryptedEnvelope::fromBody(payload.body, nullptr)->decodeEach([](QByteArrayView text, const QString& iv) {
-        return decryptFinishQuizModel(text, iv, QByteArrayView(settings::finishedQuizKey));
-    });
+// One section's response summed as the store does it: each group as soon as it is decrypted.
+SectionTally tallied(const bench::Payload& payload, bool listening) {
+    SectionTally tally(listening);
+    EncryptedEnvelope::fromBody(payload.body, nullptr)
+        ->forEachDecoded(
+            [](QByteArrayView text, const QString& iv) {
+                return decryptFinishQuizModel(text, iv, QByteArrayView(settings::finishedQuizKey));
+            },
+            [&tally](const FinishQuizModel& group) { tally.add(group); });
+    return tally;
 }
 
 // The chart's plot as the tab lays it out in a 1280-wide window.
@@ -101,7 +108,7 @@ const QRectF plotArea(76, 40, 868, 204);
 // Decodes both responses and computes the dashboard from them.
 void computeDashboard(const Responses& responses, AnalyticProvider& store, benchmark::State& state) {
     QString error;
-    if (!store.recompute(decoded(responses.reading), decoded(responses.listening), &error))
+    if (!store.recompute(tallied(responses.reading, false), tallied(responses.listening, true), &error))
         state.SkipWithError(qPrintable(error));
     if (store.attemptCount() != responses.reading.items + responses.listening.items)
         state.SkipWithError("not every attempt was read");

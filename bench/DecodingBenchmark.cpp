@@ -1,6 +1,8 @@
 // Decoding a whole 100-question Listening payload and a 100-question Reading payload (response body in, records
 // out), next to the bare cost of the same AES decryptions and JSON parses done directly with OpenSSL and
-// QJsonDocument. At the end the overhead of the full path is printed as a ratio to the bare path.
+// QJsonDocument. At the end the overhead of the full path is printed as a ratio to the bare path: once from the two
+// benchmarks' CPU times, once as the median ratio of BM_Pairs, which runs both paths in turns (steadier on a machine
+// that other work keeps busy).
 #include "BenchPayload.h"
 #include "KobalinSettings.h"
 #include "content/ActualListeningQuestionDetailModel.h"
@@ -16,10 +18,13 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace kobalin;
 using namespace Qt::StringLiterals;
@@ -153,21 +158,37 @@ qsizetype bareDecryptAndParse(QByteArrayView key, const QList<QByteArray>& ciphe
     return objects;
 }
 
+// The full path: the body read into the envelope, every element decoded, the Listening questions converted to the
+// form the pages use. Yields the number of questions.
+qsizetype decodeListening(const Payload& payload) {
+    const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
+    const QList<ActualListeningQuestionDetailModel> items = envelope->decodeEach(
+        [](QByteArrayView text, const QString& iv) { return decryptLCTest(text, iv, settings::listeningContentKey); });
+    QList<Questions> questions;
+    questions.reserve(items.size());
+    for (const auto& item : items)
+        questions.append(item.toQuestions());
+    benchmark::DoNotOptimize(questions);
+    return questions.size();
+}
+
+qsizetype decodeReading(const Payload& payload) {
+    const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
+    const auto sections = envelope->decodeEach([](QByteArrayView text, const QString& iv) {
+        return decryptRCTest(text, u"ETS2024RC1"_s, iv, settings::readingContentKey);
+    });
+    qsizetype questions = 0;
+    for (const auto& section : sections)
+        questions += section.quizDetails.size();
+    benchmark::DoNotOptimize(sections);
+    return questions;
+}
+
 void BM_ListeningFull(benchmark::State& state) {
     const Payload& payload = listeningPayload();
     for (auto _ : state) {
-        const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
-        const QList<ActualListeningQuestionDetailModel> items =
-            envelope->decodeEach([](QByteArrayView text, const QString& iv) {
-                return decryptLCTest(text, iv, settings::listeningContentKey);
-            });
-        QList<Questions> questions;
-        questions.reserve(items.size());
-        for (const auto& item : items)
-            questions.append(item.toQuestions());
-        if (questions.size() != payload.items)
+        if (decodeListening(payload) != payload.items)
             state.SkipWithError("not every question decoded");
-        benchmark::DoNotOptimize(questions);
     }
     state.SetItemsProcessed(state.iterations() * payload.items);
 }
@@ -184,16 +205,8 @@ void BM_ListeningBare(benchmark::State& state) {
 void BM_ReadingFull(benchmark::State& state) {
     const Payload& payload = readingPayload();
     for (auto _ : state) {
-        const auto envelope = EncryptedEnvelope::fromBody(payload.body, nullptr);
-        const auto sections = envelope->decodeEach([](QByteArrayView text, const QString& iv) {
-            return decryptRCTest(text, u"ETS2024RC1"_s, iv, settings::readingContentKey);
-        });
-        qsizetype questions = 0;
-        for (const auto& section : sections)
-            questions += section.quizDetails.size();
-        if (questions != payload.items)
+        if (decodeReading(payload) != payload.items)
             state.SkipWithError("not every question decoded");
-        benchmark::DoNotOptimize(sections);
     }
     state.SetItemsProcessed(state.iterations() * payload.items);
 }
@@ -205,6 +218,44 @@ void BM_ReadingBare(benchmark::State& state) {
             state.SkipWithError("not every payload parsed");
     }
     state.SetItemsProcessed(state.iterations() * payload.items);
+}
+
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The full and the bare path in turns, each pair timed on the thread's CPU clock. Counters: the median time of
+// each and the median of the pairs' ratios. A machine that other work slows now and then slows both halves of a
+// pair alike, so this ratio holds steadier than one of two benchmarks run a second apart.
+void BM_Pairs(benchmark::State& state, const Payload& (*payloadOf)(), qsizetype (*full)(const Payload&),
+              QByteArrayView key) {
+    const Payload& payload = payloadOf();
+    std::vector<double> fullTimes;
+    std::vector<double> bareTimes;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double start = threadCpuMicroseconds();
+        if (full(payload) != payload.items)
+            state.SkipWithError("not every question decoded");
+        const double middle = threadCpuMicroseconds();
+        if (bareDecryptAndParse(key, payload.rawCiphertexts) != payload.rawCiphertexts.size())
+            state.SkipWithError("not every payload parsed");
+        const double end = threadCpuMicroseconds();
+        fullTimes.push_back(middle - start);
+        bareTimes.push_back(end - middle);
+        if (end > middle)
+            ratios.push_back((middle - start) / (end - middle));
+    }
+    state.counters["full_us"] = median(fullTimes);
+    state.counters["bare_us"] = median(bareTimes);
+    state.counters["ratio"] = median(ratios);
 }
 
 // Only the response body read into the envelope and its texts taken out: the part of the full path that the bare
@@ -226,6 +277,10 @@ BENCHMARK(BM_ReadingFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadingBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EnvelopeOnly, Listening, listeningPayload)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EnvelopeOnly, Reading, readingPayload)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Pairs, Listening, listeningPayload, decodeListening, settings::listeningContentKey)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Pairs, Reading, readingPayload, decodeReading, settings::readingContentKey)
+    ->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, remembers each benchmark's CPU time per iteration, and adds the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -238,22 +293,29 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 cpuTime[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
+                    pairs[run.benchmark_name()] = run.counters;
+            }
         }
     }
 
     void printRatio(const char* payload, const std::string& full, const std::string& bare) const {
         const auto f = cpuTime.find(full);
         const auto b = cpuTime.find(bare);
-        if (f == cpuTime.end() || b == cpuTime.end() || b->second <= 0)
-            return;
-        std::printf("%s payload: full decoding %.1f us, bare AES + JSON %.1f us, overhead ratio %.2f\n", payload,
-                    f->second, b->second, f->second / b->second);
+        if (f != cpuTime.end() && b != cpuTime.end() && b->second > 0)
+            std::printf("%s payload: full decoding %.1f us, bare AES + JSON %.1f us, overhead ratio %.2f\n", payload,
+                        f->second, b->second, f->second / b->second);
+        const auto p = pairs.find(std::string("BM_Pairs/") + payload);
+        if (p != pairs.end())
+            std::printf("%s payload, in turns: full %.1f us, bare %.1f us, median ratio of the pairs %.2f\n", payload,
+                        p->second.at("full_us").value, p->second.at("bare_us").value, p->second.at("ratio").value);
     }
 
 private:
     std::map<std::string, double> cpuTime;
+    std::map<std::string, benchmark::UserCounters> pairs;
 };
 
 } // namespace

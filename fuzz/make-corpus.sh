@@ -17,7 +17,7 @@ b64() { openssl enc "-$1" -e -nosalt -K "$(hex "$2")" -iv "$iv" -in "$3" | opens
 rm -rf corpus
 mkdir -p corpus/fuzz_decoders corpus/fuzz_payloads corpus/fuzz_records corpus/fuzz_envelope \
   corpus/fuzz_saved_answers corpus/fuzz_finished_quizzes corpus/fuzz_vocab corpus/fuzz_courses corpus/fuzz_pairing \
-  corpus/fuzz_kept_saves corpus/fuzz_preferences
+  corpus/fuzz_kept_saves corpus/fuzz_preferences corpus/fuzz_json_text
 
 # Selector bytes follow the Decoder enumeration of FuzzSupport.h.
 seeds=(
@@ -39,6 +39,13 @@ done
 { printf '\x01'; cat "$plain/bad-utf8.json"; } > corpus/fuzz_payloads/bad-utf8
 printf '\x00%s\n%s' "${iv:0:31}" 'QUJD' > corpus/fuzz_decoders/odd-iv
 printf '[{"title":"Question 10","score":1},{"title":"Question 2","score":0}]' > corpus/fuzz_records/scores.json
+# Selector bytes: 0 a question, 1 a Listening question, 2 a section (JsonTextFuzzer.cpp).
+{ printf '\x00'; cat "$plain/fav-question.json"; } > corpus/fuzz_json_text/fav-question
+{ printf '\x01'; cat "$plain/lc-question.json"; } > corpus/fuzz_json_text/lc-question
+{ printf '\x02'; cat "$plain/rc-section.json"; } > corpus/fuzz_json_text/rc-section
+{ printf '\x00'; cat "$plain/bad-utf8.json"; } > corpus/fuzz_json_text/bad-utf8
+printf '\x00{"choice":{"A":"\\u0E02\\ud83d\\ude00 \\"x\\"\\n","B":null},"title":-0,"quesionNumber":"1"}' \
+  > corpus/fuzz_json_text/escapes
 printf '[{"timeUse":{"userOnTime":""},"lisofanswer":[],"lisofscore":[]}]' > corpus/fuzz_records/records.json
 
 printf '[{"user":"%s","data":["%s","%s",7]}]' "$iv" \

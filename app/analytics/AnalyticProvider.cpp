@@ -1,7 +1,6 @@
 #include "analytics/AnalyticProvider.h"
 
 #include "analytics/HistoryCsv.h"
-#include "content/AnswerSheet.h"
 #include "core/Log.h"
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
@@ -24,16 +23,6 @@ namespace kobalin {
 
 namespace {
 
-const QString readingPart = u"Reading"_s;
-const QString listeningPart = u"Listening"_s;
-
-// What one section's records give: a count per record, the part sums of the section's parts, the attempts.
-struct SectionRun {
-    QList<int> counts;
-    QList<QList<int>> partSums;
-    QList<AttemptEntry> attempts;
-};
-
 double meanOf(const QList<int>& values) {
     return static_cast<double>(std::accumulate(values.begin(), values.end(), 0LL)) / static_cast<double>(values.size());
 }
@@ -47,42 +36,11 @@ int convertedScore(int correct, bool listening) {
     return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
 
-std::optional<SectionRun> readSection(const QList<FinishQuizModel>& groups, bool listening, QString* error) {
-    const QString section = listening ? listeningPart : readingPart;
-    SectionRun run;
-    run.partSums.resize(partBreakdown({}, listening).size());
-    QList<int> parts(run.partSums.size());
-    for (const FinishQuizModel& group : groups) {
-        for (const AnswerRecordModel& record : group.data.timestamp) {
-            // One pass over the record's entries: each must be numbered; its score adds to the count and its part.
-            const QJsonArray& entries = record.lisofscore;
-            const QList<int> scores = answersheet::scoresOf(entries);
-            int correct = 0;
-            parts.fill(0);
-            for (qsizetype i = 0; i < entries.size(); ++i) {
-                const std::optional<int> number = questionNumber(entries.at(i).toObject());
-                if (!number) {
-                    *error = u"a score entry of %1 carries no question number: %2"_s.arg(
-                        group.id, entries.at(i).toObject().value("title"_L1).toString());
-                    return std::nullopt;
-                }
-                correct += scores.at(i);
-                if (const std::optional<qsizetype> part = partIndexOf(*number, listening))
-                    parts[*part] += scores.at(i);
-            }
-            run.counts.append(correct);
-            for (qsizetype i = 0; i < parts.size(); ++i)
-                run.partSums[i].append(parts.at(i));
-            run.attempts.append(AttemptEntry{history::savedAt(record.timestamp), section, group.id, correct,
-                                             convertedScore(correct, listening), record.timeUse.timeUse,
-                                             history::onTimeOf(record.timeUse.userOnTime)});
-        }
-    }
-    if (!groups.isEmpty() && run.counts.isEmpty()) {
-        *error = u"the %1 test groups hold no record"_s.arg(section);
-        return std::nullopt;
-    }
-    return run;
+SectionTally tallyOf(const QList<FinishQuizModel>& groups, bool listening) {
+    SectionTally tally(listening);
+    for (const FinishQuizModel& group : groups)
+        tally.add(group);
+    return tally;
 }
 
 } // namespace
@@ -108,9 +66,9 @@ void AnalyticProvider::testSaved(const RecordSave& save) {
     if (!m_viewer || save.endpoint != "save"_L1)
         return;
     const QString part = save.value(u"part"_s).toString();
-    if (part == readingPart)
+    if (part == SectionTally::sectionName(false))
         run(Sections::reading);
-    else if (part == listeningPart)
+    else if (part == SectionTally::sectionName(true))
         run(Sections::listening);
 }
 
@@ -128,19 +86,27 @@ QCoro::Task<bool> AnalyticProvider::run(Sections sections) {
     const QPointer<AnalyticProvider> alive(this);
     const quint64 thisRun = ++m_latestRun;
     setLoading(true);
-    std::optional<QList<FinishQuizModel>> reading = m_readingGroups;
-    std::optional<QList<FinishQuizModel>> listening = m_listeningGroups;
+    std::optional<SectionTally> reading = m_readingTally;
+    std::optional<SectionTally> listening = m_listeningTally;
     if (!reading || !listening)
         sections = Sections::both;
-    // The requests end with the store.
+    // The requests end with the store. Each group is summed as it is decrypted and then dropped.
     GetAnswerRecord records(m_preferences, m_server);
     if (sections != Sections::listening) {
-        reading = co_await records.getQuizAnswerFromCloud(readingPart, RequestOwner(this));
+        reading.emplace(false);
+        SectionTally* tally = &*reading;
+        co_await records.eachQuizAnswerFromCloud(
+            SectionTally::sectionName(false), [tally](const FinishQuizModel& group) { tally->add(group); },
+            RequestOwner(this));
         if (!alive)
             co_return false;
     }
     if (sections != Sections::reading) {
-        listening = co_await records.getQuizAnswerFromCloud(listeningPart, RequestOwner(this));
+        listening.emplace(true);
+        SectionTally* tally = &*listening;
+        co_await records.eachQuizAnswerFromCloud(
+            SectionTally::sectionName(true), [tally](const FinishQuizModel& group) { tally->add(group); },
+            RequestOwner(this));
         if (!alive)
             co_return false;
     }
@@ -154,49 +120,48 @@ QCoro::Task<bool> AnalyticProvider::run(Sections sections) {
         setError(error);
         co_return false;
     }
-    m_readingGroups = reading;
-    m_listeningGroups = listening;
+    m_readingTally = std::move(reading);
+    m_listeningTally = std::move(listening);
     setError(QString());
     co_return true;
 }
 
-QCoro::Task<std::optional<QList<FinishQuizModel>>> AnalyticProvider::getDataForAnalyticDashBoard() {
+QCoro::Task<bool> AnalyticProvider::getDataForAnalyticDashBoard() {
     const bool completed = co_await run(Sections::both);
-    if (!completed)
-        co_return std::nullopt;
-    // A copy: QCoro 0.8 moves from a member given to co_return.
-    const std::optional<QList<FinishQuizModel>> reading = m_readingGroups;
-    co_return reading;
+    co_return completed;
 }
 
 bool AnalyticProvider::recompute(const QList<FinishQuizModel>& reading, const QList<FinishQuizModel>& listening,
                                  QString* error) {
-    const std::optional<SectionRun> readingRun = readSection(reading, false, error);
-    if (!readingRun)
-        return false;
-    const std::optional<SectionRun> listeningRun = readSection(listening, true, error);
-    if (!listeningRun)
-        return false;
+    return recompute(tallyOf(reading, false), tallyOf(listening, true), error);
+}
 
-    setReadingCorrectCounts(readingRun->counts);
-    setListeningCorrectCounts(listeningRun->counts);
-    m_partSums = listeningRun->partSums + readingRun->partSums; // parts 1-4, then 5-7
-    const qsizetype listeningParts = listeningRun->partSums.size();
+bool AnalyticProvider::recompute(const SectionTally& reading, const SectionTally& listening, QString* error) {
+    for (const SectionTally* tally : {&reading, &listening}) {
+        if (const QString failure = tally->error(); !failure.isEmpty()) {
+            *error = failure;
+            return false;
+        }
+    }
+    setReadingCorrectCounts(reading.counts());
+    setListeningCorrectCounts(listening.counts());
+    m_partSums = listening.partSums() + reading.partSums(); // parts 1-4, then 5-7
+    const qsizetype listeningParts = listening.partSums().size();
     QList<int> averages = m_partAverages;
-    if (!listening.isEmpty()) {
+    if (listening.hasGroups()) {
         setListeningAverageCorrect(static_cast<int>(std::lround(calculateListeningScore())));
         setListeningScore(convertedScore(m_listeningAverageCorrect, true));
         for (qsizetype part = 0; part < listeningParts; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }
-    if (!reading.isEmpty()) {
+    if (reading.hasGroups()) {
         setReadingAverageCorrect(static_cast<int>(std::lround(calculateReadingScore())));
         setReadingScore(convertedScore(m_readingAverageCorrect, false));
         for (qsizetype part = listeningParts; part < partCount; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }
     setPartAverages(averages);
-    setAttempts(history::inTimeOrder(readingRun->attempts + listeningRun->attempts));
+    setAttempts(history::inTimeOrder(reading.attempts() + listening.attempts()));
     return true;
 }
 

@@ -2,17 +2,20 @@
 // every saved Reading and Listening test attempt of the user, and those attempts in time order for the score
 // trend and the exported history.
 //
-// A run (getDataForAnalyticDashBoard) fetches the Reading groups, then the Listening groups, and recomputes every
-// field at once when it completes; a run that fails leaves the store as it was. A section whose fetch yields no
+// A run (getDataForAnalyticDashBoard) fetches the Reading groups, then the Listening groups, summing each group as it
+// is decrypted (SectionTally: no run holds every group at once), and recomputes every field at once when it
+// completes; a run that fails leaves the store as it was. A section whose fetch yields no
 // group keeps its averages, score and part averages from the run before (0 before the first run) while its
 // counts, part sums and attempts are emptied. No run announces a change; each field notifies its own property.
 //
 // The Analytics tab opens the store (open()): a run, then, while the tab is there, a run of one section each time
 // the service confirms a saved test of it (PendingSaves::confirmed), with the other section's groups of the last
-// run. Only the latest run counts: the answer of a run that a later one replaced changes nothing.
+// run (its sums, not its groups). Only the latest run counts: the answer of a run that a later one replaced changes
+// nothing.
 #pragma once
 
 #include "analytics/AttemptHistory.h"
+#include "analytics/SectionTally.h"
 #include "content/FinishQuizModel.h"
 #include "core/ServerVariable.h"
 
@@ -69,12 +72,14 @@ public:
     void setServer(ServerVariable server) { m_server = std::move(server); }
 
     // Fetches every Reading, then every Listening test record of the user and recomputes the store from them.
-    // Yields the Reading groups, or nothing when the run ends in an error (logged): a group list that is not
-    // empty but holds no record, or a score entry without a question number. A score other than 0 or 1 counts 0
+    // True when the run completed; false when it ends in an error (logged): a group list that is not empty but
+    // holds no record, or a score entry without a question number. A score other than 0 or 1 counts 0
     // (answersheet::scoresOf).
-    QCoro::Task<std::optional<QList<FinishQuizModel>>> getDataForAnalyticDashBoard();
-    // The computing half of a run, given the two fetched group lists; false with the reason on an error, the
-    // store then unchanged.
+    QCoro::Task<bool> getDataForAnalyticDashBoard();
+    // The computing half of a run, given the two sections' tallies; false with the reason on an error, the store
+    // then unchanged.
+    bool recompute(const SectionTally& reading, const SectionTally& listening, QString* error);
+    // The same from two group lists.
     bool recompute(const QList<FinishQuizModel>& reading, const QList<FinishQuizModel>& listening, QString* error);
 
     // The mean of the section's counts as a real number (not a number when there are none).
@@ -157,9 +162,9 @@ private:
     QList<QList<int>> m_partSums = QList<QList<int>>(partCount);
     QList<int> m_partAverages = QList<int>(partCount, 0);
     QList<AttemptEntry> m_attempts;
-    // The groups of the last completed run, by section.
-    std::optional<QList<FinishQuizModel>> m_readingGroups;
-    std::optional<QList<FinishQuizModel>> m_listeningGroups;
+    // The sums of the last completed run, by section.
+    std::optional<SectionTally> m_readingTally;
+    std::optional<SectionTally> m_listeningTally;
     quint64 m_latestRun = 0; // the run whose answer is taken; earlier ones are dropped
     bool m_loading = false;
     QString m_error;

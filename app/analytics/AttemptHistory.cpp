@@ -29,12 +29,15 @@ bool clockRan(const QString& onTime) {
 } // namespace
 
 QString onTimeOf(const std::optional<QString>& userOnTime) {
-    const QString value = userOnTime.value_or(QString());
-    const QString prefix = u"UserOnTimeReading."_s;
-    const QString name = value.startsWith(prefix) ? value.mid(prefix.size()) : value;
-    for (const QLatin1StringView known : {"yes"_L1, "no"_L1, "notTimer"_L1}) {
+    // Every attempt shares one of three texts: a year of attempts holds no copies of them.
+    static const QString names[] = {u"yes"_s, u"no"_s, u"notTimer"_s};
+    constexpr QLatin1StringView prefix("UserOnTimeReading.");
+    QStringView name = userOnTime ? QStringView(*userOnTime) : QStringView();
+    if (name.startsWith(prefix))
+        name = name.sliced(prefix.size());
+    for (const QString& known : names) {
         if (name == known)
-            return QString(known);
+            return known;
     }
     return {};
 }

@@ -3,6 +3,7 @@ list(APPEND APP_SOURCES
   analytics/AnalyticProvider.h analytics/AnalyticProvider.cpp
   analytics/AttemptHistory.h analytics/AttemptHistory.cpp
   analytics/HistoryCsv.h analytics/HistoryCsv.cpp
+  analytics/SectionTally.h analytics/SectionTally.cpp
   analytics/ScoreTrend.h analytics/ScoreTrend.cpp
   analytics/TrendDownsample.h analytics/TrendDownsample.cpp
 )

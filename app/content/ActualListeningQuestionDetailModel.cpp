@@ -24,8 +24,21 @@ ActualListeningQuestionDetailModel::fromJson(const QJsonObject& object, QString*
     return q;
 }
 
+std::optional<ActualListeningQuestionDetailModel> ActualListeningQuestionDetailModel::fromJson(JsonPull& json) {
+    using Model = ActualListeningQuestionDetailModel;
+    static constexpr JsonPull::Member<Model> members[] = {{"questionContentID", &Model::questionContentID},
+                                                          {"title", &Model::title},
+                                                          {"imgURL", &Model::imgURL},
+                                                          {"questionText", &Model::questionText},
+                                                          {"correctChoice", &Model::correctChoice},
+                                                          {"correctChoiceIndex", &Model::correctChoiceIndex},
+                                                          {"answerScript", &Model::answerScript},
+                                                          {"questionAudio", &Model::questionAudio}};
+    return Choice::readQuestion(json, members);
+}
+
 Questions ActualListeningQuestionDetailModel::toQuestions() const {
-    const QJsonValue nil(u"nil"_s);
+    static const QJsonValue nil(u"nil"_s); // shared by every question (a value is a counted reference)
     Questions q;
     q.quizContentID = questionContentID;
     q.title = title;

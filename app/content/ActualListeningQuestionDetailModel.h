@@ -26,6 +26,8 @@ struct ActualListeningQuestionDetailModel {
 
     // Fails when "choice" is missing or not an object. "questionNumber" is not kept.
     static std::optional<ActualListeningQuestionDetailModel> fromJson(const QJsonObject& object, QString* error);
+    // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
+    static std::optional<ActualListeningQuestionDetailModel> fromJson(JsonPull& json);
 
     // The question in the form the pages use; the Reading-only members carry "nil" (pictures of a passage,
     // the description) or stay absent (Thai pictures, "quesionNumber").

@@ -13,4 +13,13 @@ std::optional<Choice> Choice::fromJson(const QJsonObject& object, QString* /*err
     return choice;
 }
 
+std::optional<Choice> Choice::fromJson(JsonPull& json) {
+    static constexpr JsonPull::Member<Choice> members[] = {
+        {"A", &Choice::A}, {"B", &Choice::B}, {"C", &Choice::C}, {"D", &Choice::D}};
+    Choice choice;
+    if (!json.readObject(choice, members, [](QByteArrayView) { return false; }))
+        return std::nullopt;
+    return choice;
+}
+
 } // namespace kobalin

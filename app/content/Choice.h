@@ -1,6 +1,8 @@
 // The four answer choices of a question, kept as the JSON values the content holds (normally texts).
 #pragma once
 
+#include "content/JsonPull.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -24,6 +26,31 @@ public:
 
     // Takes "A".."D" as they are; any object is readable.
     static std::optional<Choice> fromJson(const QJsonObject& object, QString* error);
+    // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
+    static std::optional<Choice> fromJson(JsonPull& json);
+    // A question read from the JSON text: `members` take their values as they stand and "choice", which must be
+    // there, is read into the record's `choice`. Nothing when the reading gives up (it does when "choice" is
+    // missing, comes twice or is not an object).
+    template <typename Record, std::size_t count>
+    static std::optional<Record> readQuestion(JsonPull& json, const JsonPull::Member<Record> (&members)[count]) {
+        std::optional<Record> record(std::in_place); // filled where it is returned: a record moves member by member
+        bool choiceRead = false;
+        const auto readChoice = [&](QByteArrayView key) {
+            if (key != "choice")
+                return false;
+            if (choiceRead)
+                json.giveUp();
+            choiceRead = true;
+            if (std::optional<Choice> value = fromJson(json))
+                record->choice = *std::move(value);
+            return true;
+        };
+        if (!json.readObject(*record, members, readChoice) || !choiceRead) {
+            json.giveUp(); // a missing "choice" is left to fromJson(QJsonObject) to report
+            record.reset();
+        }
+        return record;
+    }
 
     friend bool operator==(const Choice&, const Choice&) = default;
 };

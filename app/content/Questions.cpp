@@ -31,4 +31,24 @@ std::optional<Questions> Questions::fromJson(const QJsonObject& object, QString*
     return q;
 }
 
+std::optional<Questions> Questions::fromJson(JsonPull& json) {
+    static constexpr JsonPull::Member<Questions> members[] = {{"quizContentID", &Questions::quizContentID},
+                                                              {"title", &Questions::title},
+                                                              {"imgURL", &Questions::imgURL},
+                                                              {"questionAudio", &Questions::questionAudio},
+                                                              {"correctChoice", &Questions::correctChoice},
+                                                              {"correctChoiceIndex", &Questions::correctChoiceIndex},
+                                                              {"answerScript", &Questions::answerScript},
+                                                              {"quizQuestion", &Questions::quizQuestion},
+                                                              {"questionDescription", &Questions::questionDescription},
+                                                              {"imgURL1", &Questions::imgURL1},
+                                                              {"imgURL2", &Questions::imgURL2},
+                                                              {"imgURL3", &Questions::imgURL3},
+                                                              {"thaiImgURL1", &Questions::thaiImgURL1},
+                                                              {"thaiImgURL2", &Questions::thaiImgURL2},
+                                                              {"thaiImgURL3", &Questions::thaiImgURL3},
+                                                              {"quesionNumber", &Questions::quesionNumber}};
+    return Choice::readQuestion(json, members);
+}
+
 } // namespace kobalin

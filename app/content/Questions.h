@@ -54,6 +54,8 @@ public:
 
     // Fails when "choice" is missing or not an object.
     static std::optional<Questions> fromJson(const QJsonObject& object, QString* error);
+    // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
+    static std::optional<Questions> fromJson(JsonPull& json);
 
     friend bool operator==(const Questions&, const Questions&) = default;
 };

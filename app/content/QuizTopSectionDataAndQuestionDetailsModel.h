@@ -26,6 +26,8 @@ public:
     // Fails when "quizDetails" is missing, not a list, or holds an element that is not a readable question.
     // The other keys of a section ("quizContentID", "quizName", "audioLink", ...) are not kept.
     static std::optional<QuizTopSectionDataAndQuestionDetailsModel> fromJson(const QJsonObject& object, QString* error);
+    // The same read from the JSON text (JsonPull.h); nothing when the reading gives up.
+    static std::optional<QuizTopSectionDataAndQuestionDetailsModel> fromJson(JsonPull& json);
 
     friend bool operator==(const QuizTopSectionDataAndQuestionDetailsModel&,
                            const QuizTopSectionDataAndQuestionDetailsModel&) = default;

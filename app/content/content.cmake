@@ -1,6 +1,7 @@
 # Content records and their strict fromJson readers. Pure C++ on Qt Core: part of KobalinCore.
 target_sources(KobalinCore PRIVATE
   content/FieldReader.h content/FieldReader.cpp
+  content/JsonPull.h content/JsonPull.cpp
   content/TestPart.h
   content/Choice.h content/Choice.cpp
   content/Questions.h content/Questions.cpp

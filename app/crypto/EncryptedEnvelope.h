@@ -33,9 +33,16 @@ struct EncryptedEnvelope {
     // An element that is not a text is logged as a decryption failure and skipped like one that does not decode.
     template <typename Decode> auto decodeEach(Decode&& decode) const {
         using Result = std::invoke_result_t<Decode&, QByteArrayView, const QString&>;
-        using Record = typename Result::value_type;
-        QList<Record> records;
+        QList<typename Result::value_type> records;
         records.reserve(data.size());
+        forEachDecoded(decode, [&records](auto&& record) { records.append(std::move(record)); });
+        return records;
+    }
+
+    // The same, handing each record to `take` as soon as it is decoded and keeping none: a caller that sums the
+    // records holds one at a time.
+    template <typename Decode, typename Take> void forEachDecoded(Decode&& decode, Take&& take) const {
+        using Result = std::invoke_result_t<Decode&, QByteArrayView, const QString&>;
         for (qsizetype i = 0; i < data.size(); ++i) {
             const std::optional<QByteArray>& element = data.at(i);
             if (!element) {
@@ -43,9 +50,8 @@ struct EncryptedEnvelope {
                 continue;
             }
             if (Result record = decode(QByteArrayView(*element), ivText))
-                records.append(*std::move(record));
+                take(*std::move(record));
         }
-        return records;
     }
 
 private:

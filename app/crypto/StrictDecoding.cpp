@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kobalin {
 
@@ -16,9 +17,9 @@ void setError(QString* error, const QString& text) {
         *error = text;
 }
 
-std::optional<QByteArray> invalidBase64(QString* error) {
+bool invalidBase64(QString* error) {
     setError(error, QStringLiteral("invalid Base64 text"));
-    return std::nullopt;
+    return false;
 }
 
 // For each place in a group of four Base64 characters, what every byte adds to the group's 24 bits: its six bits
@@ -54,31 +55,47 @@ std::optional<QByteArray> decodeHexStrict(QStringView text, QString* error) {
 }
 
 std::optional<QByteArray> decodeBase64Strict(QByteArrayView text, QString* error) {
+    QByteArray out;
+    if (!decodeBase64Strict(text, out, error))
+        return std::nullopt;
+    return out;
+}
+
+bool decodeBase64Strict(QByteArrayView text, QByteArray& out, QString* error) {
     // Decoded here rather than with QByteArray::fromBase64Encoding: that decoder tests each character against
     // letter ranges and was more than half of the cost of decoding a whole payload. One table lookup per
     // character checks and decodes at once, straight from the bytes of the body.
     if (text.size() % 4 != 0) {
         setError(error, QStringLiteral("Base64 text length %1 is not a multiple of 4").arg(text.size()));
-        return std::nullopt;
+        return false;
     }
-    if (text.isEmpty())
-        return QByteArray();
 
     const qsizetype padding = text.endsWith("==") ? 2 : text.endsWith('=') ? 1 : 0;
-    QByteArray out(text.size() / 4 * 3 - padding, Qt::Uninitialized);
+    out.resize(text.size() / 4 * 3 - padding);
     char* write = out.data();
     const auto* read = reinterpret_cast<const unsigned char*>(text.data());
     const qsizetype fullQuads = text.size() / 4 - (padding ? 1 : 0);
 
     const auto& [first, second, third, fourth] = base64Places;
-    for (qsizetype q = 0; q < fullQuads; ++q, read += 4) {
+    // A bad byte is looked for once, after the loop: the text is nearly always good, and a bad one fails whole.
+    std::uint32_t seen = 0;
+    qsizetype q = 0;
+    // Every quad but the last writes its three bytes as one four-byte store (the next quad overwrites the fourth).
+    for (; q + 1 < fullQuads; ++q, read += 4, write += 3) {
         const std::uint32_t bits = first[read[0]] | second[read[1]] | third[read[2]] | fourth[read[3]];
-        if (bits & invalidSextet)
-            return invalidBase64(error);
+        seen |= bits;
+        const std::uint32_t bytes = __builtin_bswap32(bits << 8); // the three bytes first, in order
+        std::memcpy(write, &bytes, sizeof bytes);
+    }
+    for (; q < fullQuads; ++q, read += 4) {
+        const std::uint32_t bits = first[read[0]] | second[read[1]] | third[read[2]] | fourth[read[3]];
+        seen |= bits;
         *write++ = char(bits >> 16);
         *write++ = char(bits >> 8);
         *write++ = char(bits);
     }
+    if (seen & invalidSextet)
+        return invalidBase64(error);
     if (padding) { // the last quad: "xx==" gives one byte, "xxx=" two
         const std::uint32_t bits = first[read[0]] | second[read[1]] | (padding == 1 ? third[read[2]] : 0);
         if (bits & invalidSextet)
@@ -87,7 +104,7 @@ std::optional<QByteArray> decodeBase64Strict(QByteArrayView text, QString* error
         if (padding == 1)
             *write++ = char(bits >> 8);
     }
-    return out;
+    return true;
 }
 
 } // namespace kobalin

@@ -17,5 +17,7 @@ std::optional<QByteArray> decodeHexStrict(QStringView text, QString* error);
 // Standard Base64 (RFC 4648 alphabet with '+' and '/'), padded to a multiple of four characters, no whitespace.
 // The text is taken as bytes, as it stands in a response body: any byte outside the alphabet fails.
 std::optional<QByteArray> decodeBase64Strict(QByteArrayView text, QString* error);
+// The same into `out` (resized; a buffer that is already large enough is reused). False on a failure.
+bool decodeBase64Strict(QByteArrayView text, QByteArray& out, QString* error);
 
 } // namespace kobalin

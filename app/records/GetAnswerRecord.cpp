@@ -140,16 +140,26 @@ QCoro::Task<QString> GetAnswerRecord::deleteAnswerInCloud(QString part, QString 
 }
 
 QCoro::Task<QList<FinishQuizModel>> GetAnswerRecord::getQuizAnswerFromCloud(QString part, RequestOwner owner) {
+    QList<FinishQuizModel> groups;
+    co_await eachQuizAnswerFromCloud(
+        part, [&groups](FinishQuizModel group) { groups.append(std::move(group)); }, std::move(owner));
+    co_return groups;
+}
+
+QCoro::Task<void> GetAnswerRecord::eachQuizAnswerFromCloud(QString part, std::function<void(FinishQuizModel)> take,
+                                                           RequestOwner owner) {
     const QJsonValue userId = co_await preference(prefkey::userId);
     const auto envelope = co_await postForEnvelope(
         m_server.endpoint(recordsPath + QStringLiteral("get-all")),
         OrderedJson().add(QStringLiteral("id"), userId).add(QStringLiteral("part"), withoutSpaces(part)),
         std::move(owner), co_await sessionHeaders(m_preferences));
     if (!envelope)
-        co_return {};
-    co_return envelope->decodeEach([](QByteArrayView ciphertext, const QString& iv) {
-        return decryptFinishQuizModel(ciphertext, iv, QByteArrayView(settings::finishedQuizKey));
-    });
+        co_return;
+    envelope->forEachDecoded(
+        [](QByteArrayView ciphertext, const QString& iv) {
+            return decryptFinishQuizModel(ciphertext, iv, QByteArrayView(settings::finishedQuizKey));
+        },
+        take);
 }
 
 QCoro::Task<QString> GetAnswerRecord::deleteQuizAnswerInCloud(QString part, QString quizId) {

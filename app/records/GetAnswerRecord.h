@@ -22,6 +22,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace kobalin {
@@ -46,6 +48,10 @@ public:
     // decrypted one entry at a time: an entry that does not decrypt or read is skipped. The request ends when
     // `owner` goes.
     QCoro::Task<QList<FinishQuizModel>> getQuizAnswerFromCloud(QString part, RequestOwner owner = {});
+    // The same records handed to `take` one group at a time, as each is decrypted, none kept here: a caller that
+    // sums them never holds every group at once. Nothing is handed over when the request fails (logged).
+    QCoro::Task<void> eachQuizAnswerFromCloud(QString part, std::function<void(FinishQuizModel)> take,
+                                              RequestOwner owner = {});
     // Deletes every record of the quiz `quizId`. Body: testid (= quizId), id, part.
     QCoro::Task<QString> deleteQuizAnswerInCloud(QString part, QString quizId);
 
