@@ -1,13 +1,14 @@
 #include "AudioPlayerPlugin.h"
 
-#include "PlaylistAudioPlayer.h"
+#include <utility>
 
 namespace kobalin {
 
-AudioPlayerPlugin::AudioPlayerPlugin() : Plugin(QStringLiteral("AudioPlayerPlugin")) {}
+AudioPlayerPlugin::AudioPlayerPlugin(std::shared_ptr<MediaModuleLoader> media)
+    : Plugin(QStringLiteral("AudioPlayerPlugin")), m_media(std::move(media)) {}
 
 std::unique_ptr<AudioPlayer> AudioPlayerPlugin::createPlayer() {
-    return std::make_unique<PlaylistAudioPlayer>();
+    return m_media->createAudioPlayer();
 }
 
 } // namespace kobalin

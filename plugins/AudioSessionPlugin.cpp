@@ -1,15 +1,22 @@
 #include "AudioSessionPlugin.h"
 
-#include <QMediaDevices>
+#include <utility>
 
 namespace kobalin {
 
-AudioSessionPlugin::AudioSessionPlugin() : Plugin(QStringLiteral("AudioSessionPlugin")) {}
+AudioSessionPlugin::AudioSessionPlugin(std::shared_ptr<MediaModuleLoader> media)
+    : Plugin(QStringLiteral("AudioSessionPlugin")), m_media(std::move(media)) {}
+
+AudioSessionPlugin::~AudioSessionPlugin() = default;
 
 QCoro::Task<> AudioSessionPlugin::configureForSpeech() {
-    m_output = QMediaDevices::defaultAudioOutput();
-    m_configured = true;
-    co_return;
+    if (!m_session) {
+        MediaModule* module = m_media->module();
+        if (!module)
+            co_return;
+        m_session = module->createAudioSession();
+    }
+    co_await m_session->configureForSpeech();
 }
 
 } // namespace kobalin

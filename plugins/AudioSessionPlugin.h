@@ -1,27 +1,25 @@
-// The audio session for spoken-audio playback: picks the system's default output device for the players.
-// On a machine without sound there is no device; playback then runs silently and nothing fails.
+// The audio session for spoken-audio playback: the media module's (MultimediaAudioSession), made when a player
+// first configures it. Without the module there is nothing to configure; the players report the failure.
 #pragma once
 
+#include "MediaModuleLoader.h"
 #include "platform/AudioSession.h"
 #include "platform/Plugin.h"
 
-#include <QAudioDevice>
+#include <memory>
 
 namespace kobalin {
 
 class AudioSessionPlugin final : public Plugin, public AudioSession {
 public:
-    AudioSessionPlugin();
+    explicit AudioSessionPlugin(std::shared_ptr<MediaModuleLoader> media);
+    ~AudioSessionPlugin() override;
 
     QCoro::Task<> configureForSpeech() override;
 
-    bool isConfigured() const { return m_configured; }
-    // The device chosen by the last configuration; a null device when the machine has none.
-    const QAudioDevice& outputDevice() const { return m_output; }
-
 private:
-    bool m_configured = false;
-    QAudioDevice m_output;
+    std::shared_ptr<MediaModuleLoader> m_media;
+    std::unique_ptr<AudioSession> m_session;
 };
 
 } // namespace kobalin

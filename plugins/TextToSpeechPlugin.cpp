@@ -1,70 +1,49 @@
 #include "TextToSpeechPlugin.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
-
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace kobalin {
 
-namespace {
-
-const QString fallbackEngine = QStringLiteral("flite");
-
-std::unique_ptr<QTextToSpeech> createEngine() {
-    auto engine = std::make_unique<QTextToSpeech>();
-    if (engine->availableVoices().isEmpty() && engine->engine() != fallbackEngine &&
-        QTextToSpeech::availableEngines().contains(fallbackEngine))
-        engine->setEngine(fallbackEngine);
-    return engine;
-}
-
-} // namespace
-
-TextToSpeechPlugin::TextToSpeechPlugin() : Plugin(QStringLiteral("TextToSpeechPlugin")) {}
+TextToSpeechPlugin::TextToSpeechPlugin(std::shared_ptr<MediaModuleLoader> media)
+    : Plugin(QStringLiteral("TextToSpeechPlugin")), m_media(std::move(media)) {}
 
 TextToSpeechPlugin::~TextToSpeechPlugin() = default;
 
-QTextToSpeech& TextToSpeechPlugin::engine() {
-    if (!m_engine)
-        m_engine = createEngine();
-    return *m_engine;
+TextToSpeech* TextToSpeechPlugin::engine() {
+    if (!m_engine) {
+        if (MediaModule* module = m_media->module())
+            m_engine = module->createTextToSpeech();
+    }
+    return m_engine.get();
 }
 
 void TextToSpeechPlugin::setVolume(double volume) {
-    engine().setVolume(std::clamp(volume, 0.0, 1.0));
+    if (TextToSpeech* speech = engine())
+        speech->setVolume(volume);
 }
 
 void TextToSpeechPlugin::setPitch(double pitch) {
-    const double enginePitch = pitch > 0 ? std::log2(pitch) : -1.0;
-    engine().setPitch(std::clamp(enginePitch, -1.0, 1.0));
+    if (TextToSpeech* speech = engine())
+        speech->setPitch(pitch);
 }
 
 void TextToSpeechPlugin::setLanguage(const QString& bcp47) {
-    const QLocale wanted(bcp47);
-    const QList<QLocale> offered = engine().availableLocales();
-    if (offered.contains(wanted)) {
-        engine().setLocale(wanted);
-        return;
-    }
-    const auto sameLanguage = std::find_if(offered.begin(), offered.end(), [&wanted](const QLocale& locale) {
-        return locale.language() == wanted.language();
-    });
-    if (sameLanguage != offered.end())
-        engine().setLocale(*sameLanguage);
+    if (TextToSpeech* speech = engine())
+        speech->setLanguage(bcp47);
 }
 
 void TextToSpeechPlugin::setRate(double rate) {
-    engine().setRate(std::clamp((rate - 0.5) * 2.0, -1.0, 1.0));
+    if (TextToSpeech* speech = engine())
+        speech->setRate(rate);
 }
 
 void TextToSpeechPlugin::speak(const QString& text) {
-    engine().say(text);
+    if (TextToSpeech* speech = engine())
+        speech->speak(text);
 }
 
 void TextToSpeechPlugin::stop() {
-    if (m_engine)
+    if (m_engine) // nothing to stop before anything was spoken
         m_engine->stop();
 }
 

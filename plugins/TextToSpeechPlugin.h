@@ -1,37 +1,33 @@
-// Speaks texts with Qt TextToSpeech. The engine is created on first use: the system's default engine, or
-// "flite" when the default engine offers no voices (flite needs no speech daemon).
+// Speaks texts with the media module's speech engine (SpeechEngine), made on the first request. Without the module
+// nothing is spoken; the loader has logged why.
 #pragma once
 
+#include "MediaModuleLoader.h"
 #include "platform/Plugin.h"
 #include "platform/TextToSpeech.h"
 
 #include <memory>
 
-class QTextToSpeech;
-
 namespace kobalin {
 
 class TextToSpeechPlugin final : public Plugin, public TextToSpeech {
 public:
-    TextToSpeechPlugin();
+    explicit TextToSpeechPlugin(std::shared_ptr<MediaModuleLoader> media);
     ~TextToSpeechPlugin() override;
 
-    // Picks the engine's locale for the tag ("en-US"): the exact locale when offered, otherwise one of the same
-    // language; a language the engine does not speak leaves the voice unchanged.
-    void setVolume(double volume) override; // clamped to 0.0 … 1.0
-    // The multiplier maps onto the engine's -1.0 … 1.0 by its base-2 logarithm (0.5 → -1, 1.0 → 0, 2.0 → 1),
-    // clamped to that range.
+    void setVolume(double volume) override;
     void setPitch(double pitch) override;
     void setLanguage(const QString& bcp47) override;
-    // The 0.0 … 1.0 rate maps linearly onto the engine's -1.0 … 1.0 (0.5 → 0, 0.55 → 0.1), clamped to that range.
     void setRate(double rate) override;
     void speak(const QString& text) override;
     void stop() override;
 
-    QTextToSpeech& engine();
-
 private:
-    std::unique_ptr<QTextToSpeech> m_engine;
+    // The engine, made on the first call; nullptr without the module.
+    TextToSpeech* engine();
+
+    std::shared_ptr<MediaModuleLoader> m_media;
+    std::unique_ptr<TextToSpeech> m_engine;
 };
 
 } // namespace kobalin

@@ -1,18 +1,20 @@
 #include "VideoPlayerPlugin.h"
 
-#include "MultimediaVideoPlayer.h"
 #include "learn/VideoSource.h"
+
+#include <utility>
 
 namespace kobalin {
 
-VideoPlayerPlugin::VideoPlayerPlugin() : Plugin(QStringLiteral("VideoPlayerPlugin")) {}
+VideoPlayerPlugin::VideoPlayerPlugin(std::shared_ptr<MediaModuleLoader> media)
+    : Plugin(QStringLiteral("VideoPlayerPlugin")), m_media(std::move(media)) {}
 
 bool VideoPlayerPlugin::isSiteVideo(const QUrl& link) const {
     return isSiteVideoLink(link);
 }
 
 std::unique_ptr<VideoPlayer> VideoPlayerPlugin::createPlayer() {
-    return std::make_unique<MultimediaVideoPlayer>();
+    return m_media->createVideoPlayer();
 }
 
 } // namespace kobalin

@@ -78,7 +78,9 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         m_shared.qmlEngineAvailable(engine);
-        m_shared.registry().registerPlugin(std::make_unique<kobalin::VideoPlayerPlugin>()); // videos really play
+        // Videos really play, on the media module the host would open.
+        m_shared.registry().registerPlugin(std::make_unique<kobalin::VideoPlayerPlugin>(
+            std::make_shared<kobalin::MediaModuleLoader>(QStringLiteral(KOBALIN_MEDIA_MODULE_FILE))));
         engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_address);
         engine->rootContext()->setContextProperty(QStringLiteral("videoSite"), m_videoSite.get());
     }

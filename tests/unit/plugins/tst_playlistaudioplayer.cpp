@@ -2,9 +2,8 @@
 // (silent clock) and rendering to a device: combined duration and position, seeks across clips (also before
 // the programme is ready), play to the end, speed limits, and load failures reported with their log prefix and
 // played again once the link works.
-#include "AudioPlayerPlugin.h"
-#include "AudioSessionPlugin.h"
 #include "AudioTestFiles.h"
+#include "MultimediaAudioSession.h"
 #include "PlaylistAudioPlayer.h"
 
 #include <QCoroTask>
@@ -73,21 +72,12 @@ private slots:
     }
 
     void audioSessionChoosesTheDefaultOutput() {
-        AudioSessionPlugin session;
+        MultimediaAudioSession session;
         QVERIFY(!session.isConfigured());
         QCoro::waitFor(session.configureForSpeech());
         QVERIFY(session.isConfigured());
         QCOMPARE(session.outputDevice(), QMediaDevices::defaultAudioOutput());
         QCOMPARE(session.outputDevice().isNull(), qgetenv("KOBALIN_EXPECT_AUDIO_DEVICE") == "0");
-    }
-
-    void factoryCreatesIndependentPlayers() {
-        AudioPlayerPlugin plugin;
-        std::unique_ptr<AudioPlayer> first = plugin.createPlayer();
-        std::unique_ptr<AudioPlayer> second = plugin.createPlayer();
-        QVERIFY(first && second && first != second);
-        QVERIFY(dynamic_cast<PlaylistAudioPlayer*>(first.get()));
-        QCOMPARE(first->progress().state, State::idle);
     }
 
     void programmeLoadsAsOneWhole_data() { addLinkColumn(); }

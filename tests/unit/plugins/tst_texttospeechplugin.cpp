@@ -1,12 +1,12 @@
 // The speech plug-in picks an engine that has voices and maps the settings App sends onto it.
-#include "TextToSpeechPlugin.h"
+#include "SpeechEngine.h"
 
 #include <QTest>
 #include <QTextToSpeech>
 
 using namespace kobalin;
 
-class TestTextToSpeechPlugin : public QObject {
+class TestSpeechEngine : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -15,12 +15,12 @@ private slots:
     }
 
     void usesAnEngineWithVoices() {
-        TextToSpeechPlugin speech;
+        SpeechEngine speech;
         QVERIFY2(!speech.engine().availableVoices().isEmpty(), qPrintable(speech.engine().engine()));
     }
 
     void picksTheLocaleOfTheLanguageTag() {
-        TextToSpeechPlugin speech;
+        SpeechEngine speech;
         speech.setLanguage("en-US");
         QCOMPARE(speech.engine().locale().language(), QLocale::English);
 
@@ -43,7 +43,7 @@ private slots:
     void mapsTheRate() {
         QFETCH(double, rate);
         QFETCH(double, applied);
-        TextToSpeechPlugin speech;
+        SpeechEngine speech;
         speech.setRate(rate);
         QCOMPARE(speech.engine().rate(), applied);
     }
@@ -59,7 +59,7 @@ private slots:
     void clampsTheVolume() {
         QFETCH(double, volume);
         QFETCH(double, applied);
-        TextToSpeechPlugin speech;
+        SpeechEngine speech;
         speech.setVolume(volume);
         QCOMPARE(speech.engine().volume(), applied);
     }
@@ -76,11 +76,11 @@ private slots:
     void mapsThePitchMultiplier() {
         QFETCH(double, multiplier);
         QFETCH(double, applied);
-        TextToSpeechPlugin speech;
+        SpeechEngine speech;
         speech.setPitch(multiplier);
         QCOMPARE(speech.engine().pitch(), applied);
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextToSpeechPlugin)
+QTEST_GUILESS_MAIN(TestSpeechEngine)
 #include "tst_texttospeechplugin.moc"

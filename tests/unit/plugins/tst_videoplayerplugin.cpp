@@ -27,7 +27,9 @@ private slots:
     void recognisesSiteVideos() {
         QFETCH(QUrl, link);
         QFETCH(bool, siteVideo);
-        QCOMPARE(VideoPlayerPlugin().isSiteVideo(link), siteVideo);
+        // Telling links apart needs no player: the media module is never opened.
+        const VideoPlayerPlugin plugin(std::make_shared<MediaModuleLoader>(QString()));
+        QCOMPARE(plugin.isSiteVideo(link), siteVideo);
     }
 };
 
