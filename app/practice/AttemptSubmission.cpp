@@ -3,6 +3,7 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/Attempt.h"
+#include "practice/QuestionPages.h"
 #include "practice/StoreAccess.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
@@ -39,12 +40,18 @@ void AttemptSubmission::finish(Attempt* attempt) {
 void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
     const bool wasPending = savePending();
     m_lastKept = std::move(save);
+    m_lastKeptBlanks.clear();
     if (wasPending != savePending())
         emit savePendingChanged();
 }
 
 void AttemptSubmission::announceSaved(const RecordSave& save) {
     emit attemptSaved(kindOf(save), idOf(save));
+}
+
+void AttemptSubmission::announceBlanks(const RecordSave& save, const QStringList& blankLabels) {
+    if (!blankLabels.isEmpty())
+        emit blanksSaved(save, blankLabels);
 }
 
 ActionType AttemptSubmission::kindOf(const RecordSave& save) {
@@ -66,7 +73,7 @@ OrderedJson AttemptSubmission::clockTimeUse(const Attempt& attempt) {
         .add(QStringLiteral("expectedTime"), attempt.expectedTime());
 }
 
-QCoro::Task<QString> AttemptSubmission::save(const Attempt& attempt, bool listeningBar) {
+QCoro::Task<QString> AttemptSubmission::save(const Attempt& attempt, bool listeningBar, QStringList blankLabels) {
     // Everything sent is read here, before the first wait: the attempt's screen may go while the save is out.
     GetAnswerRecord saver(m_preferences, m_server);
     const QJsonArray answers = attempt.userAnswers();
@@ -87,27 +94,37 @@ QCoro::Task<QString> AttemptSubmission::save(const Attempt& attempt, bool listen
     }
     if (!m_pending) {
         const QString result = co_await saver.send(request);
-        if (result == QLatin1String("success"))
+        if (result == QLatin1String("success")) {
             announceSaved(request);
+            announceBlanks(request, blankLabels);
+        }
         co_return result;
     }
     const QString result = co_await m_pending->send(request);
-    if (result != QLatin1String("success"))
+    if (result != QLatin1String("success")) {
         setLastKept(request);
+        m_lastKeptBlanks = blankLabels;
+    } else {
+        announceBlanks(request, blankLabels);
+    }
     co_return result;
 }
 
-QCoro::QmlTask AttemptSubmission::saveAttempt(const Attempt* attempt, bool listeningBar) {
+QCoro::QmlTask AttemptSubmission::saveAttempt(const Attempt* attempt, bool listeningBar, const QVariantList& pages) {
     if (!attempt)
         return []() -> QCoro::Task<QString> { co_return QStringLiteral("fail"); }();
-    return save(*attempt, listeningBar);
+    return save(*attempt, listeningBar, questionpages::blankLabels(pages, attempt->userAnswers()));
 }
 
 QCoro::Task<QString> AttemptSubmission::retry() {
     if (m_pending && m_lastKept) {
         co_await m_pending->retry();
-        if (m_lastKept && !m_pending->holds(*m_lastKept))
+        if (m_lastKept && !m_pending->holds(*m_lastKept)) {
+            const RecordSave saved = *m_lastKept;
+            const QStringList blanks = m_lastKeptBlanks;
             setLastKept(std::nullopt);
+            announceBlanks(saved, blanks);
+        }
     }
     co_return savePending() ? QStringLiteral("fail") : QStringLiteral("success");
 }

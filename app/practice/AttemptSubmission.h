@@ -1,6 +1,7 @@
 // Ending an attempt from a test bar: the attempt the bar runs is marked finished and saved as its kind asks. A save
 // that fails is kept (PendingSaves) and can be sent again from the result screen. Once the service has confirmed a
-// save, attemptSaved announces it: the lists that show attempts reload themselves from that signal.
+// save, attemptSaved announces it: the lists that show attempts reload themselves from that signal; blanksSaved adds
+// the labels of the questions a submitted attempt left blank, which neither the save nor the records list.
 #pragma once
 
 #include "core/OrderedJson.h"
@@ -12,6 +13,8 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -40,9 +43,12 @@ public:
 
     // Saves the attempt: a full test under its section, a part quiz under its part without spaces, a quiz from a
     // test under its quiz identifier. Completes with "success" or "fail".
-    // What is sent is read from `attempt` before the task first waits.
-    QCoro::Task<QString> save(const Attempt& attempt, bool listeningBar);
-    Q_INVOKABLE QCoro::QmlTask saveAttempt(const kobalin::Attempt* attempt, bool listeningBar);
+    // What is sent is read from `attempt` before the task first waits. `blankLabels`: the questions the attempt
+    // left blank, announced with blanksSaved once the save is confirmed.
+    QCoro::Task<QString> save(const Attempt& attempt, bool listeningBar, QStringList blankLabels = {});
+    // `pages`: the attempt's pages as the bar has them, whose unanswered questions are its blank ones.
+    Q_INVOKABLE QCoro::QmlTask saveAttempt(const kobalin::Attempt* attempt, bool listeningBar,
+                                           const QVariantList& pages = {});
     // "ลองบันทึกอีกครั้ง": sends the kept saves again; "success" once the last submitted attempt is saved.
     QCoro::Task<QString> retry();
     Q_INVOKABLE QCoro::QmlTask retrySave();
@@ -60,17 +66,22 @@ signals:
     void savePendingChanged();
     // The service has confirmed the save of an attempt of `kind` filed under `id` (see kindOf, idOf).
     void attemptSaved(kobalin::ActionType kind, const QString& id);
+    // The service has confirmed `save`, of an attempt submitted here that left the questions `blankLabels` blank
+    // (on its first try or a retry from the score screen; not when none were blank).
+    void blanksSaved(const kobalin::RecordSave& save, const QStringList& blankLabels);
 
 private:
     void setLastKept(std::optional<RecordSave> save);
     // The one place where a save the service confirmed becomes attemptSaved (the queue's confirmed signal, or the
     // answer of a save sent without a queue).
     void announceSaved(const RecordSave& save);
+    void announceBlanks(const RecordSave& save, const QStringList& blankLabels);
 
     PreferenceStore* m_preferences;
     ServerVariable m_server;
     PendingSaves* m_pending;
     std::optional<RecordSave> m_lastKept; // the last submitted attempt, while its save waits
+    QStringList m_lastKeptBlanks;         // and the questions it left blank
 };
 
 } // namespace kobalin

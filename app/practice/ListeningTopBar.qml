@@ -22,7 +22,7 @@ TestBarFrame {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
         programme.rewindForSubmit();
         AttemptSubmission.finish(bar.attempt);
-        AttemptSubmission.saveAttempt(bar.attempt, true).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.saveAttempt(bar.attempt, true, bar.questions).then(result => bar.showSaveOutcome(result));
     }
 
     ListeningProgramme {

@@ -102,9 +102,18 @@ int flaggedCount(const QVariantList& sections, const QStringList& flags) {
     return counted(sections, flaggedIn(flags));
 }
 
-int blankCount(const QVariantList& sections, const QJsonArray& answers) {
+QStringList blankLabels(const QVariantList& sections, const QJsonArray& answers) {
     const QHash<QString, double> choices = choicesOf(answers);
-    return counted(sections, [&](const QVariantMap& question) { return !choices.contains(titleOf(question)); });
+    QStringList labels;
+    for (const QVariant& section : sections)
+        for (const QVariant& question : questionsOf(section))
+            if (const QString label = titleOf(question.toMap()); !choices.contains(label))
+                labels.append(label);
+    return labels;
+}
+
+int blankCount(const QVariantList& sections, const QJsonArray& answers) {
+    return int(blankLabels(sections, answers).size());
 }
 
 QVariantList mapCells(const QVariantList& sections, const QJsonArray& answers, const QStringList& flags) {

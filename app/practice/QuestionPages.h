@@ -20,6 +20,8 @@ int wrongCount(const QVariantList& sections, const QJsonArray& answers);
 QVariantList flaggedOnly(const QVariantList& sections, const QStringList& flags);
 // How many questions of `sections` are among `flags`.
 int flaggedCount(const QVariantList& sections, const QStringList& flags);
+// The labels of the questions of `sections` that have no readable answer entry, in page order.
+QStringList blankLabels(const QVariantList& sections, const QJsonArray& answers);
 // How many questions of `sections` have no readable answer entry.
 int blankCount(const QVariantList& sections, const QJsonArray& answers);
 // One cell per question, in page order: {label, number, page, answered, flagged, name}. The number is the one in

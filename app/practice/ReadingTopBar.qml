@@ -20,7 +20,7 @@ TestBarFrame {
         Navigation.push(Qt.resolvedUrl("ScoreAfterTest.qml"), { attempt: bar.attempt });
         AttemptSubmission.finish(bar.attempt);
         clock.stopForSubmit();
-        AttemptSubmission.saveAttempt(bar.attempt, false).then(result => bar.showSaveOutcome(result));
+        AttemptSubmission.saveAttempt(bar.attempt, false, bar.questions).then(result => bar.showSaveOutcome(result));
     }
 
     ReadingClock {

@@ -6,6 +6,7 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/Attempt.h"
+#include "practice/AttemptSubmission.h"
 #include "practice/StoreAccess.h"
 #include "records/FavAnswerProvider.h"
 #include "records/GetAnswerRecord.h"
@@ -48,7 +49,12 @@ DailyReviewProvider::DailyReviewProvider(PreferenceStore* preferences, const QSt
     : QObject(parent), m_preferences(preferences), m_server(std::move(server)),
       m_store(std::make_unique<ReviewStore>(filePath)) {
     if (pending)
-        connect(pending, &PendingSaves::confirmed, this, &DailyReviewProvider::collectSave);
+        connect(pending, &PendingSaves::confirmed, this, [this](const RecordSave& save) { collectSave(save); });
+}
+
+void DailyReviewProvider::collectBlanksOf(AttemptSubmission* submission) {
+    if (submission)
+        connect(submission, &AttemptSubmission::blanksSaved, this, &DailyReviewProvider::collectSave);
 }
 
 DailyReviewProvider::~DailyReviewProvider() = default;
@@ -57,10 +63,12 @@ DailyReviewProvider* DailyReviewProvider::create(QQmlEngine* engine, QJSEngine*)
     const PluginRegistry* registry = PluginRegistry::of(engine);
     auto* paths = registry ? registry->find<PathProvider>() : nullptr;
     const QString directory = paths ? paths->dataDirectory() : QString();
-    return new DailyReviewProvider(registry ? registry->find<PreferenceStore>() : nullptr,
-                                   directory.isEmpty() ? QString()
-                                                       : QDir(directory).filePath(QLatin1String(ReviewStore::fileName)),
-                                   singletonOf<PendingSaves>(engine, "PendingSaves"));
+    auto* provider = new DailyReviewProvider(
+        registry ? registry->find<PreferenceStore>() : nullptr,
+        directory.isEmpty() ? QString() : QDir(directory).filePath(QLatin1String(ReviewStore::fileName)),
+        singletonOf<PendingSaves>(engine, "PendingSaves"));
+    provider->collectBlanksOf(singletonOf<AttemptSubmission>(engine, "AttemptSubmission"));
+    return provider;
 }
 
 QVariantMap DailyReviewProvider::cardForQml(const ReviewCard& card) {
@@ -91,7 +99,7 @@ QString DailyReviewProvider::dueInWords(const QDateTime& due, const QDateTime& n
     return u"อีก %1 วัน"_s.arg(std::llround(double(minutes) / (24.0 * 60.0)));
 }
 
-void DailyReviewProvider::collectSave(const RecordSave& save) {
+void DailyReviewProvider::collectSave(const RecordSave& save, const QStringList& blankLabels) {
     if (save.endpoint != QLatin1String("save"))
         return;
     const QString userId = save.value(u"id"_s).toString();
@@ -99,7 +107,7 @@ void DailyReviewProvider::collectSave(const RecordSave& save) {
         return;
     const QList<ReviewCard> cards =
         cardsource::fromAttempt(save.value(u"testid"_s).toString(), cardPart(save.value(u"part"_s).toString()),
-                                save.value(u"answer"_s).toArray(), save.value(u"score"_s).toArray());
+                                save.value(u"answer"_s).toArray(), save.value(u"score"_s).toArray(), blankLabels);
     int added = 0;
     addCards(userId, cards, &added);
     if (added > 0 && userId == m_user)
@@ -210,6 +218,22 @@ QVariantMap DailyReviewProvider::gradeCard(const QString& key, int grade) {
     return {{u"ok"_s, true},
             {u"dueText"_s, dueInWords(schedule->due, at)},
             {u"due"_s, schedule->due.toLocalTime().toString(Qt::ISODate)}};
+}
+
+QVariantMap DailyReviewProvider::upcoming() const {
+    const QDateTime at = now();
+    const UpcomingCards later = m_user.isEmpty() ? UpcomingCards{} : m_store->upcoming(m_user, at);
+    QString text;
+    if (later.next.isValid()) {
+        const QString when = dueInWords(later.next, at);
+        if (later.laterToday == 0)
+            text = u"การ์ดใบถัดไปจะถึงกำหนด"_s + when;
+        else if (later.laterToday == 1)
+            text = u"วันนี้ยังเหลืออีก 1 ใบ จะถึงกำหนด"_s + when;
+        else
+            text = u"วันนี้ยังเหลืออีก %1 ใบ ใบแรกจะถึงกำหนด"_s.arg(later.laterToday) + when;
+    }
+    return {{u"laterToday"_s, later.laterToday}, {u"text"_s, text}};
 }
 
 void DailyReviewProvider::setUpCard(Attempt* attempt, const QVariantMap& card) {

@@ -3,10 +3,12 @@
 //
 // Cards come from what Kobalin already reads. Every attempt save the service confirms (PendingSaves::confirmed:
 // the first try, a retry, a kept save sent again) gives the cards of its wrong answers at once, from the save
-// itself; opening the review collects again, behind the screen, from the learner's attempt and quiz records, the
-// starred questions and the saved words. Adding a card that exists keeps its schedule, so a question answered
-// right later keeps its card. Nothing here waits on the network before it answers from the database: the due
-// cards and the forecast come from the file, and the collection adds what it finds when it comes.
+// itself, and an attempt submitted in this run also the cards of the questions it left blank
+// (AttemptSubmission::blanksSaved: only the pages know them); opening the review collects again, behind the screen,
+// from the learner's attempt and quiz records, the starred questions and the saved words. Adding a card that exists
+// keeps its schedule, so a question answered right later keeps its card. Nothing here waits on the network before it
+// answers from the database: the due cards and the forecast come from the file, and the collection adds what it finds
+// when it comes.
 //
 // A question card's part is stored without spaces ("Reading", "Part5"), as attempt saves name quiz parts, so that a
 // question wrong in a quiz and starred from it is one card.
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +37,7 @@ class QJSEngine;
 namespace kobalin {
 
 class Attempt;
+class AttemptSubmission;
 class PendingSaves;
 class PreferenceStore;
 struct RecordSave;
@@ -69,9 +73,12 @@ public:
     bool available() const { return m_store->isOpen(); }
     bool collecting() const { return m_collecting; }
 
-    // The cards of a confirmed attempt save: its wrong answers, for the user whose "id" it carries. A quiz taken
-    // from a test is saved without its section, so its questions cannot be fetched again: it gives none.
-    void collectSave(const RecordSave& save);
+    // The cards of a confirmed attempt save: its wrong answers and the questions among `blankLabels` it left blank,
+    // for the user whose "id" it carries. A quiz taken from a test is saved without its section, so its questions
+    // cannot be fetched again: it gives none.
+    void collectSave(const RecordSave& save, const QStringList& blankLabels = {});
+    // The blank questions of the attempts `submission` saves become cards too (AttemptSubmission::blanksSaved).
+    void collectBlanksOf(AttemptSubmission* submission);
 
     // Reads the signed-in user and counts their cards again. Resolves to the number due today.
     QCoro::Task<int> refreshForecast();
@@ -91,6 +98,10 @@ public:
     // The question of a question card, fetched again: {"ok": true, "question": {...}} or {"ok": false}.
     Q_INVOKABLE QCoro::QmlTask question(const QVariantMap& card);
     Q_INVOKABLE QVariantMap grade(const QString& key, int grade) { return gradeCard(key, grade); }
+    // The signed-in learner's cards not due yet, for the end of a review: {"laterToday" (how many fall due later
+    // today), "text" (when the next comes, in words: "วันนี้ยังเหลืออีก 1 ใบ จะถึงกำหนดอีก 10 นาที", "การ์ดใบถัดไปจะถึง
+    // กำหนดอีก 8 วัน"; empty when there is none)}.
+    Q_INVOKABLE QVariantMap upcoming() const;
     // The review screen's attempt (started for it by TestAndQuizProvider) made ready for a question card: its
     // sheet emptied, a part quiz's kind (a pick never rewrites a test's resume record), the card's section and
     // part, answers hidden. reveal() shows the answers; the pick stays as it was.

@@ -29,6 +29,13 @@ Page {
     // The revealed question was scrolled to its explanation once (the learner may scroll on from there).
     property bool explanationInView: false
     readonly property var card: position < cards.length ? cards[position] : null
+    // With no card in view: the cards not due yet (how many later today, and when the next comes), read again
+    // whenever the counts change.
+    readonly property var upcoming: {
+        DailyReviewProvider.dueToday;
+        DailyReviewProvider.dueNextSevenDays;
+        return loading || card !== null ? ({ laterToday: 0, text: "" }) : DailyReviewProvider.upcoming();
+    }
     readonly property var lifetime: ({ alive: true })
     readonly property var gradeNames: ["ลืม", "ยาก", "ได้", "ง่าย"]
 
@@ -249,10 +256,22 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: !DailyReviewProvider.available ? "เปิดที่เก็บการ์ดทบทวนไม่ได้ การทบทวนใช้ไม่ได้ในครั้งนี้"
-                            : screen.cards.length > 0 ? "ทบทวนครบแล้ว"
-                            : "ไม่มีการ์ดที่ถึงกำหนดตอนนี้"
+                            : screen.cards.length === 0 ? "ไม่มีการ์ดที่ถึงกำหนดตอนนี้"
+                            : screen.upcoming.laterToday > 0 || screen.skipped > 0 ? "ทบทวนรอบนี้ครบแล้ว"
+                            : "ทบทวนครบแล้ว"
                         font: Theme.bodyLarge
                         color: Theme.bodyLargeColor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    PlainText {
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: screen.upcoming.text
+                        font: Theme.bodyMedium
+                        color: Theme.bodyMediumColor
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }

@@ -342,4 +342,23 @@ DueForecast ReviewStore::forecast(const QString& userId, const QDateTime& now) c
     return forecast;
 }
 
+UpcomingCards ReviewStore::upcoming(const QString& userId, const QDateTime& now) const {
+    UpcomingCards upcoming;
+    if (!m_open)
+        return upcoming;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(u"SELECT COALESCE(SUM(due_ms < :tomorrow), 0), MIN(due_ms)"
+                  " FROM cards WHERE user_id = :user AND due_ms > :now"_s);
+    query.bindValue(u":tomorrow"_s, msOf(startOfDay(now, 1)));
+    query.bindValue(u":user"_s, textValue(userId));
+    query.bindValue(u":now"_s, msOf(now));
+    if (!query.exec() || !query.next()) {
+        logLine(storeLog + u"could not read the cards due later: "_s + query.lastError().text());
+        return upcoming;
+    }
+    upcoming.laterToday = query.value(0).toInt();
+    upcoming.next = momentOf(query.value(1));
+    return upcoming;
+}
+
 } // namespace kobalin

@@ -40,6 +40,12 @@ struct DueForecast {
     friend bool operator==(const DueForecast&, const DueForecast&) = default;
 };
 
+// The cards not due yet: how many fall due later today, and when the first of them falls due (invalid: none).
+struct UpcomingCards {
+    int laterToday = 0;
+    QDateTime next;
+};
+
 class ReviewStore {
 public:
     // Opens or creates the database at `filePath` (its folder is made when missing); an empty path leaves the
@@ -65,6 +71,8 @@ public:
     std::optional<CardSchedule> grade(const QString& userId, const QString& cardKey, Grade grade, const QDateTime& at);
     // The forecast of `userId`'s cards as of `now`; all zero when the store is closed.
     DueForecast forecast(const QString& userId, const QDateTime& now) const;
+    // `userId`'s cards due after `now`; none when the store is closed.
+    UpcomingCards upcoming(const QString& userId, const QDateTime& now) const;
 
 private:
     enum class Opening { ready, unreadable, refused };

@@ -1232,6 +1232,12 @@ def case_screen_reader(ui):
         if "your answer" not in heard[1] or any("your answer" in said for i, said in enumerate(heard) if i != 1):
             ui.fail(f"choice B alone should be read as the learner's answer: {heard}")
 
+# The questions reading_test_with_wrong_answers leaves blank (each a review card), and the end of a review: all done,
+# or this round done while cards come back later today.
+BLANK_IN_READING_PATH = 96
+REVIEW_DONE = re.compile(r"^ทบทวน(รอบนี้)?ครบแล้ว$")
+
+
 def reading_test_with_wrong_answers(ui):
     """Takes the first Reading test, answers questions 1-4 with A, B, C and D, flags question 5 with F, submits
     (the dialog counts 96 blank and 1 flagged) and returns Home; returns how many of the four answers were wrong
@@ -1244,7 +1250,7 @@ def reading_test_with_wrong_answers(ui):
             ui.key(key)
         ui.tab_to("Question 5")
         ui.key("f")
-        submit_attempt(ui, blank="96", flagged="1")
+        submit_attempt(ui, blank=str(BLANK_IN_READING_PATH), flagged="1")
         ui.wait_for_screen("คะแนนที่ได้")
         wrong = 4 - int(ui.text_of(r"จำนวนข้อถูก = (\d+)").split("= ")[1])
         print(f"        {wrong} wrong", flush=True)
@@ -1252,15 +1258,15 @@ def reading_test_with_wrong_answers(ui):
     return wrong
 
 
-def review_due_cards(ui, grades):
-    """Reviews the cards of "ทบทวนวันนี้" with the keyboard until it says all are done: a question card is answered
-    with A (which reveals it), a word card revealed with Space; then each card is graded with the next key of
-    `grades` ("4" once they run out). Returns what the screen said after each grade."""
+def review_due_cards(ui, grades, limit=None):
+    """Reviews the cards of "ทบทวนวันนี้" with the keyboard until it says all are done (or `limit` cards are graded):
+    a question card is answered with A (which reveals it), a word card revealed with Space; then each card is graded
+    with the next key of `grades` ("4" once they run out). Returns what the screen said after each grade."""
     said = []
-    while True:
-        ui.until(lambda: ui.find_all("ทบทวนครบแล้ว", "label", fresh=True) or ui.find_all("ดูเฉลย", "push button"),
+    while limit is None or len(said) < limit:
+        ui.until(lambda: ui.find_all(REVIEW_DONE, "label", fresh=True) or ui.find_all("ดูเฉลย", "push button"),
                  "neither a card nor the end of the review came")
-        if ui.find_all("ทบทวนครบแล้ว", "label"):
+        if ui.find_all(REVIEW_DONE, "label"):
             if not ui.find_all("กำลังหาการ์ดใหม่จากบันทึกคำตอบ", "label", fresh=True):
                 return said
             time.sleep(0.2)  # cards the collection finds join the queue
@@ -1276,14 +1282,15 @@ def review_due_cards(ui, grades):
         ui.key(grade)
         said.append(ui.text_of(r".+ · ทบทวนครั้งต่อไป (อีก \d+ (นาที|ชั่วโมง|วัน)|ตอนนี้)", "label"))
         print(f"        {counter}: {said[-1]}", flush=True)
-        ui.until(lambda: not ui.find_all(counter, "label", fresh=True) or ui.find_all("ทบทวนครบแล้ว", "label"),
+        ui.until(lambda: not ui.find_all(counter, "label", fresh=True) or ui.find_all(REVIEW_DONE, "label"),
                  f"{counter} is still on screen after its grade")
+    return said
 
 
 def case_daily_review(ui):
-    """Wrong answers of a Reading test become review cards: Home counts them, "ทบทวนวันนี้" reviews them with the
-    keyboard, the grades move their next review as the scheduler says ("ง่าย" on a new card: 8 days; "ได้": 10
-    minutes), the forecast counts what stays due today, and all of it is still there after Kobalin starts again."""
+    """Wrong and blank questions of a Reading test become review cards: Home counts them, "ทบทวนวันนี้" reviews them
+    with the keyboard, the grades move their next review as the scheduler says ("ง่าย" on a new card: 8 days; "ได้":
+    10 minutes), the forecast counts what stays due today, and all of it is still there after Kobalin starts again."""
     start(ui)
     sign_in(ui)
     with ui.step("Home shows no card due yet (Tab brings the review's card into view)"):
@@ -1293,37 +1300,39 @@ def case_daily_review(ui):
     wrong = reading_test_with_wrong_answers(ui)
     if wrong < 2:
         ui.fail(f"only {wrong} of the four answers are wrong; the path needs two")
-    with ui.step("Home counts the wrong answers as due today"):
+    cards = wrong + BLANK_IN_READING_PATH
+    with ui.step(f"Home counts the wrong answers and the blank questions as due today ({cards})"):
         ui.tab_to("ทบทวนวันนี้", "push button")
-        ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
+        ui.find(f"ถึงกำหนด {cards} ใบ", "label")
     with ui.step("open today's review: the first card is a question of the test"):
         ui.press("ทบทวนวันนี้")
         ui.wait_for_screen("ทบทวนวันนี้")
-        ui.find(re.compile(r"การ์ด 1 จาก \d+"), "label")
+        ui.find(f"การ์ด 1 จาก {cards}", "label")
         ui.find(re.compile(r"Question \d+"), "panel")
-        ui.find("วันนี้: " + str(wrong), "label")
+        ui.find(f"วันนี้: {cards}", "label")
         ui.check_controls()
-    with ui.step("review every card with the keyboard: ง่าย (4), then ได้ (3), then ง่าย"):
-        said = review_due_cards(ui, ["4", "3"])
+    with ui.step("review two cards with the keyboard: ง่าย (4), then ได้ (3)"):
+        said = review_due_cards(ui, ["4", "3"], limit=2)
         if not said[0].endswith("ง่าย · ทบทวนครั้งต่อไป อีก 8 วัน") or not said[1].endswith("ได้ · ทบทวนครั้งต่อไป อีก 10 นาที"):
             ui.fail(f"the grades moved the cards to {said[:2]}, not 8 days and 10 minutes on")
-    with ui.step("the forecast: the card graded ได้ is due again today, the others after the next seven days"):
-        ui.find("วันนี้: 1", "label")
+        ui.find(f"การ์ด 3 จาก {cards}", "label")
+    with ui.step("the forecast: the card graded ได้ is due again today, the one graded ง่าย after the next seven days"):
+        ui.find(f"วันนี้: {cards - 1}", "label")
         ui.find("พรุ่งนี้: 0", "label")
         ui.find("7 วันข้างหน้า: 0", "label")
     back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
-    with ui.step("Home counts the one card due again today"):
+    with ui.step("Home counts the cards due today, the one graded ได้ among them"):
         ui.tab_to("ทบทวนวันนี้", "push button")
-        ui.find("ถึงกำหนด 1 ใบ", "label")
+        ui.find(f"ถึงกำหนด {cards - 1} ใบ", "label")
     with ui.step("Kobalin starts again: the cards and their schedules are still there"):
         ui.session.restart_app()
         start(ui)
         ui.tab_to("ทบทวนวันนี้", "push button")
-        ui.find("ถึงกำหนด 1 ใบ", "label")
+        ui.find(f"ถึงกำหนด {cards - 1} ใบ", "label")
         ui.press("ทบทวนวันนี้")
         ui.wait_for_screen("ทบทวนวันนี้")
-        ui.find("ไม่มีการ์ดที่ถึงกำหนดตอนนี้", "label")
-        ui.find("วันนี้: 1", "label")
+        ui.find(f"การ์ด 1 จาก {cards - 2}", "label")  # the card graded ได้ comes back ten minutes on
+        ui.find(f"วันนี้: {cards - 1}", "label")
         ui.find("7 วันข้างหน้า: 0", "label")
         ui.check_controls()
     back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
@@ -1335,20 +1344,20 @@ def case_daily_review_skips(ui):
     cards stay due."""
     start(ui)
     sign_in(ui)
-    wrong = reading_test_with_wrong_answers(ui)
-    with ui.step("the review cannot fetch any question: each is skipped with a note, and the review ends"):
+    cards = reading_test_with_wrong_answers(ui) + BLANK_IN_READING_PATH
+    with ui.step("the review cannot fetch any question: each is skipped with a note, and this round ends"):
         ui.press("ทบทวนวันนี้")
         ui.wait_for_screen("ทบทวนวันนี้")
-        ui.find("ทบทวนครบแล้ว", "label")
-        ui.find(re.compile(rf"โหลดข้อสอบไม่ได้ ข้ามไป {wrong} ข้อ \(ล่าสุด Question \d+, Reading\) ข้อที่ข้ามยังถึงกำหนดอยู่"),
+        ui.find("ทบทวนรอบนี้ครบแล้ว", "label")
+        ui.find(re.compile(rf"โหลดข้อสอบไม่ได้ ข้ามไป {cards} ข้อ \(ล่าสุด Question \d+, Reading\) ข้อที่ข้ามยังถึงกำหนดอยู่"),
                 "label")
         ui.absent("ง่าย", "push button")
-        ui.find(f"วันนี้: {wrong}", "label")
+        ui.find(f"วันนี้: {cards}", "label")
         ui.check_controls()
     back_home_with_escape(ui, ("ทบทวนวันนี้", "heading"), [(HOME, "heading")])
     with ui.step("the skipped cards are still due"):
         ui.tab_to("ทบทวนวันนี้", "push button")
-        ui.find(f"ถึงกำหนด {wrong} ใบ", "label")
+        ui.find(f"ถึงกำหนด {cards} ใบ", "label")
 
 
 def case_nothing_listening(ui):

@@ -155,6 +155,7 @@ void PracticeFormatTest::blankAndFlaggedCounts() {
                                                        R"({"title":"Question 9","choiceIndex":2}])")
                                    .array();
     QCOMPARE(questionpages::blankCount(sections, answers), 3);
+    QCOMPARE(questionpages::blankLabels(sections, answers), QStringList({"Question 2", "Question 3", "Question 4"}));
     QCOMPARE(questionpages::blankCount(sections, {}), 4);
     QCOMPARE(questionpages::blankCount({}, answers), 0);
 }

@@ -1,8 +1,12 @@
 // The daily review as the screens see it: confirmed attempt saves give the cards of their wrong answers (from the
-// save queue's signal), per user; a question answered right later keeps its card and its schedule; a grade moves
-// the card and the counts as the scheduler says; all of it survives a restart on the same file.
+// save queue's signal), per user, and an attempt submitted here also the cards of its blank questions; a question
+// answered right later keeps its card and its schedule; a grade moves the card and the counts as the scheduler says;
+// all of it survives a restart on the same file.
 #include "study/DailyReviewProvider.h"
 #include "FakePlugins.h"
+#include "RawHttpServer.h"
+#include "practice/Attempt.h"
+#include "practice/AttemptSubmission.h"
 #include "records/PendingSaves.h"
 #include "records/RecordSave.h"
 #include "session/PreferenceKeys.h"
@@ -91,6 +95,48 @@ private slots:
         QCOMPARE(provider->dueToday(), 0);
     }
 
+    void submittedAttemptsGiveTheirBlankQuestions() {
+        test::RawHttpServer raw;
+        const ServerVariable server{raw.url().toString(QUrl::StripTrailingSlash)};
+        m_preferences.values.insert(prefkey::testId, "RC-T1");
+        PendingSaves pending(&m_preferences, m_dir->filePath(PendingSaves::fileName), server);
+        AttemptSubmission submission(&m_preferences, server, &pending);
+        auto provider = open(&pending);
+        provider->collectBlanksOf(&submission);
+        QCoro::waitFor(provider->refreshForecast());
+
+        // Two pages of four questions: Question 1 answered right, Question 2 wrong, Questions 3 and 4 left blank.
+        const auto page = [](const QStringList& labels) {
+            QVariantList questions;
+            for (const QString& label : labels)
+                questions.append(QVariantMap{{"title", label}, {"correctChoiceIndex", 1}});
+            return QVariantMap{{"quizDetails", questions}};
+        };
+        const QVariantList pages{page({"Question 1", "Question 2", "Question 3"}), page({"Question 4"})};
+        Attempt attempt;
+        attempt.setActionType(ActionType::test);
+        attempt.setTestPart(TestPart::reading);
+        attempt.updateAnswerAndScore(0, 1, "Question 1");
+        attempt.updateAnswerAndScore(2, 1, "Question 2");
+        const QCoro::QmlTask saving = submission.saveAttempt(&attempt, false, pages);
+        QTRY_COMPARE(provider->dueToday(), 3);
+        QCOMPARE(labelsOf(QCoro::waitFor(provider->dueNow())), QStringList({"Question 2", "Question 3", "Question 4"}));
+
+        // A save kept while the service is down brings its blank questions once the score screen sends it again.
+        m_preferences.values.insert(prefkey::testId, "RC-T2");
+        raw.respond(500, "down");
+        Attempt blank;
+        blank.setActionType(ActionType::test);
+        QCOMPARE(QCoro::waitFor(submission.save(blank, false, {"Question 7"})), QString("fail"));
+        QCOMPARE(provider->dueToday(), 3);
+        raw.respond(200, "{}");
+        QCOMPARE(QCoro::waitFor(submission.retry()), QString("success"));
+        QCOMPARE(provider->dueToday(), 4);
+        const QVariantList due = QCoro::waitFor(provider->dueNow());
+        QCOMPARE(due.last().toMap().value("source").toString(), QString("RC-T2"));
+        QCOMPARE(due.last().toMap().value("label").toString(), QString("Question 7"));
+    }
+
     void gradesMoveCardsAndAnsweringRightLaterKeepsThem() {
         {
             auto provider = open();
@@ -111,6 +157,9 @@ private slots:
             QCOMPARE(provider->dueTomorrow(), 0);
             QCOMPARE(provider->dueNextSevenDays(), 0);
             QCOMPARE(QCoro::waitFor(provider->dueNow()), QVariantList());
+            // The end of the review says what is still due today and when.
+            QCOMPARE(provider->upcoming(),
+                     (QVariantMap{{"laterToday", 1}, {"text", "วันนี้ยังเหลืออีก 1 ใบ จะถึงกำหนดอีก 10 นาที"}}));
             // Not a grade, or not a card of this learner: nothing changes.
             QVERIFY(!provider->gradeCard(due.at(0).toMap().value("key").toString(), 5).value("ok").toBool());
             QVERIFY(!provider->gradeCard(R"(["question","RC-T1","Reading","Question 7"])", 1).value("ok").toBool());
@@ -125,6 +174,12 @@ private slots:
         auto reopened = open();
         QCOMPARE(QCoro::waitFor(reopened->refreshForecast()), 1);
         QCOMPARE(labelsOf(QCoro::waitFor(reopened->dueNow())), QStringList({"Question 2"}));
+        QCOMPARE(reopened->upcoming(), (QVariantMap{{"laterToday", 0}, {"text", "การ์ดใบถัดไปจะถึงกำหนดอีก 8 วัน"}}));
+        m_preferences.values.insert(prefkey::userId, "user-2"); // no cards at all
+        QCOMPARE(QCoro::waitFor(reopened->refreshForecast()), 0);
+        QCOMPARE(reopened->upcoming(), (QVariantMap{{"laterToday", 0}, {"text", ""}}));
+        m_preferences.values.insert(prefkey::userId, "user-1");
+        QCoro::waitFor(reopened->refreshForecast());
         m_clock = morning.addDays(8);
         QCOMPARE(labelsOf(QCoro::waitFor(reopened->dueNow())), QStringList({"Question 2", "Question 1"}));
     }
