@@ -67,22 +67,22 @@ void HttpFrontend::setPages(Handler handler) {
 }
 
 quint16 HttpFrontend::start(const QHostAddress& address, quint16 port, const QString& publicHost) {
-    auto* server = new GuardedTcpServer(m_maxBodyBytes, {address.toString(), publicHost}, this);
-    if (!server->listen(address, port)) {
-        logLine(
-            QStringLiteral("cannot listen on %1:%2: %3").arg(address.toString()).arg(port).arg(server->errorString()));
-        delete server;
-        return 0;
-    }
-    bind(server);
-    m_server = server;
-    return server->serverPort();
+    return serve(
+        address, publicHost, [&](GuardedTcpServer& server) { return server.listen(address, port); },
+        QStringLiteral("cannot listen on %1:%2").arg(address.toString()).arg(port));
 }
 
 quint16 HttpFrontend::adopt(int descriptor, const QHostAddress& address, const QString& publicHost) {
+    return serve(
+        address, publicHost, [descriptor](GuardedTcpServer& server) { return server.setSocketDescriptor(descriptor); },
+        QStringLiteral("cannot serve the handed socket"));
+}
+
+quint16 HttpFrontend::serve(const QHostAddress& address, const QString& publicHost,
+                            const std::function<bool(GuardedTcpServer&)>& open, const QString& failure) {
     auto* server = new GuardedTcpServer(m_maxBodyBytes, {address.toString(), publicHost}, this);
-    if (!server->setSocketDescriptor(descriptor)) {
-        logLine(QStringLiteral("cannot serve the handed socket: %1").arg(server->errorString()));
+    if (!open(*server)) {
+        logLine(QStringLiteral("%1: %2").arg(failure, server->errorString()));
         delete server;
         return 0;
     }

@@ -61,6 +61,10 @@ private:
         std::unique_ptr<QHttpServerResponder> responder;
     };
 
+    // Opens a server answering for `address` and `publicHost` with `open` (listen, or take a listening socket) and
+    // serves it; returns its port, or 0 after logging `failure` with the reason.
+    quint16 serve(const QHostAddress& address, const QString& publicHost,
+                  const std::function<bool(GuardedTcpServer&)>& open, const QString& failure);
     Reply dispatch(const ApiRequest& request);
     Reply answer(const ApiRequest& request); // dispatch with the body limit, failures turned into replies
     // Starts making the media file `key` on the pool; the waiters of `key` are answered when it is done.

@@ -37,6 +37,12 @@ QString userMessage(const PairedUser& user) {
                                  .toJson());
 }
 
+// {"user": id, "userName": …, "userImage": …}, as a phone sends it and as userMessage() writes it.
+PairedUser pairedUserFrom(const QJsonObject& user) {
+    return {user.value(QStringLiteral("user")).toString(), user.value(QStringLiteral("userName")).toString(),
+            user.value(QStringLiteral("userImage")).toString()};
+}
+
 } // namespace
 
 PairingRelay::PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
@@ -107,10 +113,7 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
         logLine(QStringLiteral("room deleted (%1 rooms open)").arg(m_rooms.size()));
         socket->sendTextMessage(notice(QStringLiteral("room deleted"), roomId));
     } else if (action == QLatin1String("join room")) {
-        const QJsonObject user = object.value(QStringLiteral("user")).toObject();
-        const PairedUser paired{user.value(QStringLiteral("user")).toString(),
-                                user.value(QStringLiteral("userName")).toString(),
-                                user.value(QStringLiteral("userImage")).toString()};
+        const PairedUser paired = pairedUserFrom(object.value(QStringLiteral("user")).toObject());
         if (paired.id.isEmpty()) {
             socket->sendTextMessage(
                 notice(QStringLiteral("Fail : \"user\" needs \"user\", \"userName\", \"userImage\""), roomId));
@@ -150,11 +153,8 @@ int PairingRelay::relay(const QString& roomId, const PairedUser& user) {
 void PairingRelay::onSharedMessage(const QByteArray& message) {
     const QJsonObject object = QJsonDocument::fromJson(message).object();
     // {"roomId": …, "message": the message its desktop receives, {"user": {…}}}
-    const QJsonObject user =
-        object.value(QStringLiteral("message")).toObject().value(QStringLiteral("user")).toObject();
-    const PairedUser paired{user.value(QStringLiteral("user")).toString(),
-                            user.value(QStringLiteral("userName")).toString(),
-                            user.value(QStringLiteral("userImage")).toString()};
+    const PairedUser paired =
+        pairedUserFrom(object.value(QStringLiteral("message")).toObject().value(QStringLiteral("user")).toObject());
     if (paired.id.isEmpty()) {
         return;
     }

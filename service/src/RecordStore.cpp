@@ -61,8 +61,12 @@ QString randomToken() {
 // The schema this service writes; a database of a later version is left alone.
 constexpr int schemaVersion = 1;
 
+bool isPostgresAddress(const QString& database) {
+    return database.startsWith(QLatin1String("postgresql://")) || database.startsWith(QLatin1String("postgres://"));
+}
+
 std::optional<QUrl> postgresUrl(const QString& database) {
-    if (!database.startsWith(QLatin1String("postgresql://")) && !database.startsWith(QLatin1String("postgres://"))) {
+    if (!isPostgresAddress(database)) {
         return std::nullopt;
     }
     const QUrl url(database, QUrl::StrictMode);
@@ -98,7 +102,7 @@ QList<AttemptGroup> attemptGroupsFrom(QSqlQuery& query) {
 } // namespace
 
 QString databaseForLog(const QString& database) {
-    if (!database.startsWith(QLatin1String("postgresql://")) && !database.startsWith(QLatin1String("postgres://"))) {
+    if (!isPostgresAddress(database)) {
         return database;
     }
     return QUrl(database).toDisplayString(QUrl::RemovePassword);

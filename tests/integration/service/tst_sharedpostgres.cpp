@@ -1,12 +1,10 @@
-// Two instances of the reference service on one PostgreSQL database: a throw-away cluster (initdb into a temporary
-// directory, on a free loopback port) that is stopped at the end. A save made through one instance is read through
-// the other, saves that arrive together for one learner and test each keep a timestamp of their own, and a pairing
-// room opened on one instance receives the user a phone sends through the other. Skipped, saying why, when the
+// Two instances of the reference service on one PostgreSQL database: a throw-away cluster (scripts/throwaway-postgres,
+// in a temporary directory, on a free loopback port) that is stopped at the end. A save made through one instance is
+// read through the other, saves that arrive together for one learner and test each keep a timestamp of their own, and a
+// pairing room opened on one instance receives the user a phone sends through the other. Skipped, saying why, when the
 // PostgreSQL server programs or Qt's PostgreSQL driver are not installed.
 #include "ReferenceServiceProcess.h"
 
-#include <QDir>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,14 +14,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -32,103 +25,45 @@ using kobalin::test::ReferenceServiceProcess;
 
 namespace {
 
-// The newest PostgreSQL server programs: on PATH, else Debian's /usr/lib/postgresql/<version>/bin.
-QString serverBinDir() {
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("initdb"));
-    if (!onPath.isEmpty() && QFileInfo::exists(QFileInfo(onPath).dir().filePath(QStringLiteral("pg_ctl")))) {
-        return QFileInfo(onPath).canonicalPath();
-    }
-    QDir versions(QStringLiteral("/usr/lib/postgresql"));
-    QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
-    for (const QString& version : found) {
-        const QString bin = versions.filePath(version + QStringLiteral("/bin"));
-        if (QFileInfo::exists(bin + QStringLiteral("/initdb")) && QFileInfo::exists(bin + QStringLiteral("/pg_ctl"))) {
-            return bin;
-        }
-    }
-    return {};
-}
-
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// A cluster of its own in a temporary directory. PostgreSQL refuses to run as root: under root the programs run
-// as the "postgres" user of Debian's package.
+// A cluster of its own in a temporary directory, made, started and stopped by scripts/throwaway-postgres.
 class ThrowAwayCluster {
 public:
-    bool start(const QString& bin, QString* why) {
-        m_bin = bin;
+    enum class Start { Started, NotInstalled, Failed };
+
+    Start start(QString* why) {
         if (!m_dir.isValid()) {
             *why = QStringLiteral("no temporary directory");
-            return false;
+            return Start::Failed;
         }
-        if (geteuid() == 0) {
-            const passwd* account = getpwnam("postgres");
-            if (!account || chown(QFile::encodeName(m_dir.path()).constData(), account->pw_uid, account->pw_gid) != 0) {
-                *why = QStringLiteral("running as root, and there is no \"postgres\" user to run the cluster as");
-                return false;
-            }
-            m_asUser = true;
+        QProcess script;
+        const int status = run(script, {QStringLiteral("start"), m_dir.path(), QStringLiteral("--no-fsync")});
+        if (status != 0) {
+            *why = QString::fromLocal8Bit(script.readAllStandardError());
+            return status == 77 ? Start::NotInstalled : Start::Failed;
         }
-        port = freePort();
-        const QString data = m_dir.filePath(QStringLiteral("data"));
-        if (!run(QStringLiteral("initdb"),
-                 {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("kobalin"),
-                  QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                  QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
-                 why)) {
-            return false;
-        }
-        m_started =
-            run(QStringLiteral("pg_ctl"),
-                {QStringLiteral("-D"), data, QStringLiteral("-l"), m_dir.filePath(QStringLiteral("log")),
-                 QStringLiteral("-w"), QStringLiteral("-o"),
-                 QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(port).arg(m_dir.path()),
-                 QStringLiteral("start")},
-                why);
-        return m_started;
+        m_url = QString::fromUtf8(script.readAllStandardOutput().trimmed());
+        return Start::Started;
     }
     ~ThrowAwayCluster() {
-        if (m_started) {
-            QString ignored;
-            run(QStringLiteral("pg_ctl"),
-                {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
-                 QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
-                &ignored);
+        if (!m_url.isEmpty()) {
+            QProcess script;
+            run(script, {QStringLiteral("stop"), m_dir.path()});
         }
     }
-    QString url() const { return QStringLiteral("postgresql://kobalin@127.0.0.1:%1/postgres").arg(port); }
-
-    quint16 port = 0;
+    QString url() const { return m_url; }
 
 private:
-    bool run(const QString& program, const QStringList& arguments, QString* why) const {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        const QString path = m_bin + QLatin1Char('/') + program;
-        if (m_asUser) {
-            process.start(QStringLiteral("runuser"),
-                          QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), path} +
-                              arguments);
-        } else {
-            process.start(path, arguments);
+    // The script's exit status, or -1 when it did not finish.
+    static int run(QProcess& script, const QStringList& arguments) {
+        script.start(QStringLiteral(KOBALIN_THROWAWAY_POSTGRES), arguments);
+        if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit) {
+            return -1;
         }
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            *why = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll());
-            return false;
-        }
-        return true;
+        return script.exitCode();
     }
 
     QTemporaryDir m_dir;
-    QString m_bin;
-    bool m_asUser = false;
-    bool m_started = false;
+    QString m_url;
 };
 
 struct Answer {
@@ -189,17 +124,17 @@ class SharedPostgresTest : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString bin = serverBinDir();
-        if (bin.isEmpty()) {
-            QSKIP("the PostgreSQL server programs (initdb, pg_ctl) are not installed (Debian package postgresql; "
-                  "scripts/setup installs it): the shared-database test is skipped");
-        }
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
             QSKIP("Qt's PostgreSQL driver is not installed (Debian package libqt6sql6-psql; scripts/setup installs "
                   "it): the shared-database test is skipped");
         }
         QString why;
-        QVERIFY2(m_cluster.start(bin, &why), qPrintable(why));
+        const ThrowAwayCluster::Start started = m_cluster.start(&why);
+        if (started == ThrowAwayCluster::Start::NotInstalled) {
+            QSKIP("the PostgreSQL server programs (initdb, pg_ctl) are not installed (Debian package postgresql; "
+                  "scripts/setup installs it): the shared-database test is skipped");
+        }
+        QVERIFY2(started == ThrowAwayCluster::Start::Started, qPrintable(why));
         for (ReferenceServiceProcess* instance : {&m_a, &m_b}) {
             QVERIFY(instance->start({QStringLiteral("--database"), m_cluster.url()}, m_cache.path()));
         }
