@@ -46,12 +46,19 @@ PairedUser pairedUserFrom(const QJsonObject& user) {
 } // namespace
 
 PairingRelay::PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
-                           RecordStore* shared, QObject* parent)
+                           RecordStore* shared, qint64 roomLifetimeMs, QObject* parent)
     : QObject(parent), m_frontend(frontend), m_pairings(pairings), m_autoPairDelayMs(autoPairDelayMs),
-      m_demoUser(std::move(demoUser)), m_shared(shared),
+      m_demoUser(std::move(demoUser)), m_shared(shared), m_roomLifetimeMs(roomLifetimeMs),
       m_instance(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     if (m_shared) {
         m_shared->onPairingMessage([this](const QByteArray& message) { onSharedMessage(message); });
+        m_renewal.setInterval(std::chrono::milliseconds(m_roomLifetimeMs / 4));
+        connect(&m_renewal, &QTimer::timeout, this, [this] {
+            if (!m_rooms.isEmpty()) {
+                m_shared->renewRooms(m_instance);
+            }
+        });
+        m_renewal.start();
     }
     connect(&frontend, &HttpFrontend::newWebSocketConnection, this, &PairingRelay::accept);
     frontend.routePost(QStringLiteral("/pair"), [this](const ApiRequest& request) { return pairOverHttp(request); });
@@ -84,7 +91,8 @@ void PairingRelay::onMessage(QWebSocket* socket, const QString& message) {
     }
     if (action == QLatin1String("create room")) {
         const QPointer<QWebSocket> owner = m_rooms.value(roomId);
-        if ((owner && owner != socket) || (!owner && m_shared && !m_shared->claimRoom(roomId, m_instance))) {
+        if ((owner && owner != socket) ||
+            (!owner && m_shared && !m_shared->claimRoom(roomId, m_instance, m_roomLifetimeMs))) {
             logLine(QStringLiteral("create room refused: the room is another desktop's"));
             socket->sendTextMessage(notice(QStringLiteral("Fail : Room Exists"), roomId));
             return;
@@ -143,7 +151,7 @@ int PairingRelay::relay(const QString& roomId, const PairedUser& user) {
         logLine(QStringLiteral("a user of %1 bytes is too large to pass between instances").arg(message.size()));
         return 0;
     }
-    if (!m_shared->roomOpen(roomId)) {
+    if (!m_shared->roomOpen(roomId, m_roomLifetimeMs)) {
         return 0;
     }
     m_shared->sendPairingMessage(message);

@@ -8,7 +8,8 @@
 //
 // With a database shared by several instances, rooms are claimed in the database, and a user sent to a room
 // travels as a database notification to every instance: the instance holding the room delivers it, and each notes
-// the delivery, so that the desktop may sign in through any of them.
+// the delivery, so that the desktop may sign in through any of them. The instance renews the rooms it holds four
+// times per room lifetime, so a sign-in screen left open keeps its code.
 #pragma once
 
 #include "ApiRequest.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWebSocket>
 
 namespace kobalin::service {
@@ -34,9 +36,10 @@ class PairingRelay : public QObject {
 public:
     static constexpr qint64 maxMessageBytes = 64 * 1024;
 
-    // `shared`: the database other instances share, or null when this instance is alone.
+    // `shared`: the database other instances share, or null when this instance is alone; `roomLifetimeMs`: how
+    // long a room there stays open without its instance renewing it.
     PairingRelay(HttpFrontend& frontend, RecentPairings& pairings, int autoPairDelayMs, PairedUser demoUser,
-                 RecordStore* shared = nullptr, QObject* parent = nullptr);
+                 RecordStore* shared, qint64 roomLifetimeMs, QObject* parent = nullptr);
 
     // Forwards the user to the room's desktop; returns how many received it (0: no such room, 1 otherwise).
     int relay(const QString& roomId, const PairedUser& user);
@@ -56,6 +59,8 @@ private:
     int m_autoPairDelayMs; // < 0: no automatic pairing
     PairedUser m_demoUser;
     RecordStore* m_shared;
+    qint64 m_roomLifetimeMs;
+    QTimer m_renewal;                             // renews this instance's rooms in the shared database
     QString m_instance;                           // this instance's name in the shared database
     QHash<QString, QPointer<QWebSocket>> m_rooms; // room code → the desktop that created it
 };

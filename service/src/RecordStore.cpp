@@ -453,7 +453,7 @@ QStringList RecordStore::savedWords(const QString& userId) const {
     return words;
 }
 
-bool RecordStore::claimRoom(const QString& roomId, const QString& instance) {
+bool RecordStore::claimRoom(const QString& roomId, const QString& instance, qint64 lifetimeMs) {
     const qint64 now = nowMs();
     const QSqlQuery query =
         execute(m_connection,
@@ -461,8 +461,13 @@ bool RecordStore::claimRoom(const QString& roomId, const QString& instance) {
                                "ON CONFLICT (room_id) DO UPDATE SET instance = excluded.instance, "
                                "opened_ms = excluded.opened_ms "
                                "WHERE pairing_rooms.instance = excluded.instance OR pairing_rooms.opened_ms < ?"),
-                {roomId, instance, now, now - roomLifetimeMs});
+                {roomId, instance, now, now - lifetimeMs});
     return query.numRowsAffected() > 0;
+}
+
+void RecordStore::renewRooms(const QString& instance) {
+    execute(m_connection, QStringLiteral("UPDATE pairing_rooms SET opened_ms = ? WHERE instance = ?"),
+            {nowMs(), instance});
 }
 
 void RecordStore::releaseRoom(const QString& roomId, const QString& instance) {
@@ -470,10 +475,10 @@ void RecordStore::releaseRoom(const QString& roomId, const QString& instance) {
             {roomId, instance});
 }
 
-bool RecordStore::roomOpen(const QString& roomId) const {
+bool RecordStore::roomOpen(const QString& roomId, qint64 lifetimeMs) const {
     QSqlQuery query =
         execute(m_connection, QStringLiteral("SELECT 1 FROM pairing_rooms WHERE room_id = ? AND opened_ms >= ?"),
-                {roomId, nowMs() - roomLifetimeMs});
+                {roomId, nowMs() - lifetimeMs});
     return query.next();
 }
 

@@ -107,12 +107,13 @@ public:
     // Whether other instances may share the database (PostgreSQL). The pairing calls below need it.
     bool shared() const { return m_shared; }
 
-    // Pairing rooms open on the instances sharing the database. A room is held by one instance; one whose holder
-    // has not renewed it for `roomLifetime` (an instance that ended without closing it) may be taken.
-    static constexpr qint64 roomLifetimeMs = 10 * 60 * 1000;
-    bool claimRoom(const QString& roomId, const QString& instance); // false: another instance holds it
+    // Pairing rooms open on the instances sharing the database. A room is held by one instance, which renews its
+    // rooms well within `lifetimeMs`; one not renewed for that long (its instance ended without closing it) may be
+    // taken, and is no longer open.
+    bool claimRoom(const QString& roomId, const QString& instance, qint64 lifetimeMs); // false: another holds it
+    void renewRooms(const QString& instance);
     void releaseRoom(const QString& roomId, const QString& instance);
-    bool roomOpen(const QString& roomId) const;
+    bool roomOpen(const QString& roomId, qint64 lifetimeMs) const;
     // A message to every instance's pairing relay (a PostgreSQL notification, at most 7999 bytes), and the
     // messages of all instances, this one's included, as they arrive.
     static constexpr qsizetype maxPairingMessageBytes = 7999;

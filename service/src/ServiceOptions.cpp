@@ -46,6 +46,11 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                        "open connection (systemd starts the service again on the next one). Ignored when the "
                        "service listens by itself."),
         QStringLiteral("SECONDS"));
+    const QCommandLineOption roomLifetime(
+        QStringLiteral("room-lifetime"),
+        QStringLiteral("With a shared PostgreSQL database: SECONDS a pairing room stays open after its instance last "
+                       "renewed it (default 600); an instance renews its rooms four times in that time."),
+        QStringLiteral("SECONDS"));
     const QCommandLineOption autoPair(QStringLiteral("auto-pair"),
                                       QStringLiteral("Pair every new room with the demo user after a few seconds."));
     const QCommandLineOption autoPairDelay(QStringLiteral("auto-pair-delay"),
@@ -94,9 +99,9 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
                                   QStringLiteral("NAME"));
     const QCommandLineOption image(
         QStringLiteral("image"), QStringLiteral("pair, sign-in: the picture address to send."), QStringLiteral("URL"));
-    parser.addOptions({port,   host,        database,   userDatabase, exitWhenIdle, autoPair, autoPairDelay,
-                       fault,  faultHeader, openAccess, maxBody,      cache,        content,  publicUrl,
-                       legacy, prepare,     noPrepare,  user,         name,         image});
+    parser.addOptions({port,          host,   database,    userDatabase, exitWhenIdle, roomLifetime, autoPair,
+                       autoPairDelay, fault,  faultHeader, openAccess,   maxBody,      cache,        content,
+                       publicUrl,     legacy, prepare,     noPrepare,    user,         name,         image});
 
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -161,6 +166,14 @@ bool parseServiceOptions(const QStringList& arguments, ServiceOptions& options, 
             return fail(QStringLiteral("--exit-when-idle wants seconds from 1 to 86400"));
         }
         options.exitWhenIdleMs = seconds * 1000;
+    }
+    if (parser.isSet(roomLifetime)) {
+        bool ok = false;
+        const int seconds = parser.value(roomLifetime).toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 24 * 3600) {
+            return fail(QStringLiteral("--room-lifetime wants seconds from 1 to 86400"));
+        }
+        options.roomLifetimeMs = seconds * qint64{1000};
     }
     options.autoPair = parser.isSet(autoPair);
     if (parser.isSet(autoPairDelay)) {

@@ -24,6 +24,7 @@ struct ServiceOptions {
     bool prepareInBackground = true; // every media file made while serving (off with --no-prepare)
     bool openAccess = false;         // requests without a session header reach any learner's records
     int exitWhenIdleMs = 0;          // with a handed socket: exit after this long without a connection (0: never)
+    qint64 roomLifetimeMs = 10 * 60 * 1000; // with a shared database: a pairing room's life without renewal
 
     // The `pair` and `sign-in` commands
     enum class Command { Serve, Pair, SignIn };

@@ -87,7 +87,7 @@ int runService(const ServiceOptions& options, const HandedSocket& handed) {
     PairingRelay relay(frontend, pairings, options.autoPair ? options.autoPairDelayMs : -1,
                        PairedUser{QStringLiteral("kobalin-demo-001"), QStringLiteral("ผู้เรียนทดลอง"),
                                   media->url(QStringLiteral("image/avatar/demo.png"))},
-                       store->shared() ? store.get() : nullptr);
+                       store->shared() ? store.get() : nullptr, options.roomLifetimeMs);
 
     if (options.prepareMedia) {
         const QStringList keys = media->keys();

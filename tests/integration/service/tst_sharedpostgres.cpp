@@ -136,7 +136,10 @@ private slots:
         }
         QVERIFY2(started == ThrowAwayCluster::Start::Started, qPrintable(why));
         for (ReferenceServiceProcess* instance : {&m_a, &m_b}) {
-            QVERIFY(instance->start({QStringLiteral("--database"), m_cluster.url()}, m_cache.path()));
+            // Rooms live two seconds without renewal here, so that a room held longer shows the renewal.
+            QVERIFY(instance->start(
+                {QStringLiteral("--database"), m_cluster.url(), QStringLiteral("--room-lifetime"), QStringLiteral("2")},
+                m_cache.path()));
         }
         QVERIFY(m_a.startOutput().contains("database: " + m_cluster.url().toUtf8()));
         m_session = m_a.signIn(m_learner);
@@ -204,6 +207,30 @@ private slots:
     }
 
     // The desktop waits in a room on A; the phone pairs through B; the desktop signs in through B.
+    // A sign-in screen keeps its code open as long as it likes: the instance holding the room renews it, so a phone
+    // reaches it through the other instance long after the room's lifetime.
+    void aHeldRoomOutlivesItsLifetime() {
+        QWebSocket desktop;
+        QSignalSpy received(&desktop, &QWebSocket::textMessageReceived);
+        desktop.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(m_a.port)));
+        QVERIFY(QSignalSpy(&desktop, &QWebSocket::connected).wait(10000));
+        const QString code = QStringLiteral("731204");
+        desktop.sendTextMessage(
+            QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"%1"})").arg(code));
+        QVERIFY(received.wait(10000));
+        received.clear();
+        QTest::qWait(5000); // two and a half lifetimes
+
+        QProcess phone;
+        phone.start(QStringLiteral(KOBALIN_SERVICE_BINARY),
+                    {QStringLiteral("pair"), code, QStringLiteral("--port"), QString::number(m_b.port),
+                     QStringLiteral("--user"), QStringLiteral("learner-late")});
+        QVERIFY(phone.waitForFinished(20000));
+        QVERIFY2(phone.exitCode() == 0, phone.readAll().constData());
+        QVERIFY(!received.isEmpty() || received.wait(10000));
+        QVERIFY(received.first().at(0).toString().contains("learner-late"));
+    }
+
     void aRoomOnOneInstanceIsReachedThroughTheOther() {
         QWebSocket desktop;
         QSignalSpy received(&desktop, &QWebSocket::textMessageReceived);
