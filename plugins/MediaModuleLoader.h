@@ -19,7 +19,6 @@ public:
     // <directory of the program>/../lib/kobalin/kobalin-media.so: the package's place, and the build tree's.
     static QString installedFileName();
 
-    const QString& fileName() const { return m_fileName; }
     // The module, loaded on the first call; nullptr when it cannot be loaded.
     MediaModule* module();
     // Why the module could not be loaded; empty while it loads or has not been asked for.

@@ -18,6 +18,9 @@ QtObject {
         property string content
 
         anchors.centerIn: parent
+        // The popup sizes itself by its content's implicit width, which for a long text is its unwrapped width: the
+        // text's 480 limit is the dialog's too.
+        contentWidth: contentText.width
         modal: true
         focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
@@ -41,6 +44,8 @@ QtObject {
         }
 
         Label {
+            id: contentText
+
             textFormat: Text.PlainText
             text: dialog.content
             color: "#9e9e9e"

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -117,6 +118,14 @@ private:
     QQmlEngine& m_engine;
     std::unique_ptr<FakeAudioPlayer> m_programme;
 };
+
+// Imports the Kobalin module into `engine`, which registers its types: a runner can then reach the module's
+// singletons (singletonOf) and set them up before any test has imported the module.
+inline void importKobalin(QQmlEngine* engine) {
+    QQmlComponent import(engine);
+    import.setData("import Kobalin\nimport QtQml\nQtObject {}", QUrl());
+    std::unique_ptr<QObject> probe(import.create());
+}
 
 class QmlTestSetup : public QObject {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "RawHttpServer.h"
 #include "records/RecordAnswerProvider.h"
 
-#include <QQmlComponent>
 #include <QTimer>
 #include <QtQuickTest>
 
@@ -51,10 +50,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         m_setup.qmlEngineAvailable(engine);
         m_server = std::make_unique<RecordsServer>();
-        // Importing the module registers its types, so the record store can be looked up and pointed at the server.
-        QQmlComponent import(engine);
-        import.setData("import Kobalin\nimport QtQml\nQtObject {}", QUrl());
-        std::unique_ptr<QObject> probe(import.create());
+        kobalin::test::importKobalin(engine);
         kobalin::singletonOf<kobalin::RecordAnswerProvider>(engine, "RecordAnswerProvider")
             ->setServer(kobalin::ServerVariable{m_server->baseUrl()});
         engine->rootContext()->setContextProperty(QStringLiteral("server"), m_server.get());

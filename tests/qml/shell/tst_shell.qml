@@ -148,6 +148,18 @@ Item {
             tryVerify(() => dialog.visible !== true);
         }
 
+        // A long text wraps within 480 pixels, and the dialog is as narrow as its text, not as wide as the window.
+        function test_dialogWithALongTextStaysNarrow() {
+            const app = createApp();
+            const dialog = CustomDialog.showCustomDialog([{ text: "ตกลง", onTriggered: d => d.close() }],
+                                                         "ข้อความยาว ".repeat(60), app, "หัวเรื่อง");
+            tryCompare(dialog, "opened", true);
+            compare(dialog.contentWidth, 480);
+            compare(dialog.width, 480 + dialog.leftPadding + dialog.rightPadding);
+            dialog.close();
+            tryVerify(() => dialog.visible !== true);
+        }
+
         // Whichever answer arrives last, the view shows the answer of its latest run.
         function test_awaitViewShowsTheLatestRun_data() {
             return [

@@ -6,20 +6,11 @@
 #include "vocab/VocabQuizProvider.h"
 #include "vocab/WebVocab.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <algorithm>
-
-namespace {
-
-template <typename Store> Store* singleton(QQmlEngine& engine, const char* name) {
-    return engine.singletonInstance<Store*>(qmlTypeId("Kobalin", 1, 0, name));
-}
-
-} // namespace
 
 // `service.session(userId)` in QML: a learner's session on the service; `service.requests(path)`: how many
 // requests to `path` the service has answered; `service.holdWebRequests(true)`: the meaning store's requests go
@@ -32,11 +23,11 @@ public:
         : m_service(service), m_engine(engine) {}
     Q_INVOKABLE QString session(const QString& userId) const { return m_service.signIn(userId); }
     Q_INVOKABLE void holdWebRequests(bool hold) const {
-        singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
+        kobalin::singletonOf<kobalin::VocabMeaningProvider>(m_engine, "VocabMeaningProvider")
             ->setWebApiBaseUrl(m_service.baseUrl() + (hold ? QStringLiteral("/held") : QString()));
     }
     Q_INVOKABLE void failWebRequests(bool fail) const {
-        singleton<kobalin::VocabMeaningProvider>(*m_engine, "VocabMeaningProvider")
+        kobalin::singletonOf<kobalin::VocabMeaningProvider>(m_engine, "VocabMeaningProvider")
             ->setWebApiBaseUrl(fail ? QStringLiteral("http://127.0.0.1:1") : m_service.baseUrl());
     }
     Q_INVOKABLE int requests(const QString& path) const {
@@ -62,14 +53,11 @@ public slots:
         if (m_service.port == 0 &&
             !m_service.start({QStringLiteral("--fault"), QStringLiteral("/held/=hang")}, m_cache.path()))
             qFatal("the reference service did not start");
-        // Importing the module registers its types, so the stores can be looked up and pointed at the service.
-        QQmlComponent import(engine);
-        import.setData("import Kobalin\nimport QtQml\nQtObject {}", QUrl());
-        std::unique_ptr<QObject> probe(import.create());
+        kobalin::test::importKobalin(engine);
         const QString base = m_service.baseUrl();
-        singleton<kobalin::WebVocab>(*engine, "WebVocab")->setWebApiBaseUrl(base);
-        singleton<kobalin::VocabMeaningProvider>(*engine, "VocabMeaningProvider")->setWebApiBaseUrl(base);
-        singleton<kobalin::VocabQuizProvider>(*engine, "VocabQuizProvider")->setWebApiBaseUrl(base);
+        kobalin::singletonOf<kobalin::WebVocab>(engine, "WebVocab")->setWebApiBaseUrl(base);
+        kobalin::singletonOf<kobalin::VocabMeaningProvider>(engine, "VocabMeaningProvider")->setWebApiBaseUrl(base);
+        kobalin::singletonOf<kobalin::VocabQuizProvider>(engine, "VocabQuizProvider")->setWebApiBaseUrl(base);
         engine->rootContext()->setContextProperty(QStringLiteral("service"), &m_sessions);
     }
 
