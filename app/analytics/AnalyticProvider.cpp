@@ -92,20 +92,14 @@ QCoro::Task<bool> AnalyticProvider::run(Sections sections) {
         sections = Sections::both;
     // The requests end with the store. Each group is summed as it is decrypted and then dropped.
     GetAnswerRecord records(m_preferences, m_server);
-    if (sections != Sections::listening) {
-        reading.emplace(false);
-        SectionTally* tally = &*reading;
+    const bool readingThenListening[] = {false, true};
+    for (const bool listeningSection : readingThenListening) {
+        if (sections == (listeningSection ? Sections::reading : Sections::listening))
+            continue;
+        std::optional<SectionTally>& section = listeningSection ? listening : reading;
+        SectionTally* tally = &section.emplace(listeningSection);
         co_await records.eachQuizAnswerFromCloud(
-            SectionTally::sectionName(false), [tally](const FinishQuizModel& group) { tally->add(group); },
-            RequestOwner(this));
-        if (!alive)
-            co_return false;
-    }
-    if (sections != Sections::reading) {
-        listening.emplace(true);
-        SectionTally* tally = &*listening;
-        co_await records.eachQuizAnswerFromCloud(
-            SectionTally::sectionName(true), [tally](const FinishQuizModel& group) { tally->add(group); },
+            SectionTally::sectionName(listeningSection), [tally](const FinishQuizModel& group) { tally->add(group); },
             RequestOwner(this));
         if (!alive)
             co_return false;
