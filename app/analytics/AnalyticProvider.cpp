@@ -5,7 +5,6 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/PartBreakdown.h"
-#include "practice/Scoring.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
 
@@ -30,10 +29,6 @@ double meanOf(const QList<int>& values) {
 // Rounded to the nearest whole number, halves away from zero.
 int roundedMeanOf(const QList<int>& values) {
     return static_cast<int>(std::lround(meanOf(values)));
-}
-
-int convertedScore(int correct, bool listening) {
-    return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
 
 SectionTally tallyOf(const QList<FinishQuizModel>& groups, bool listening) {
@@ -144,13 +139,13 @@ bool AnalyticProvider::recompute(const SectionTally& reading, const SectionTally
     QList<int> averages = m_partAverages;
     if (listening.hasGroups()) {
         setListeningAverageCorrect(static_cast<int>(std::lround(calculateListeningScore())));
-        setListeningScore(convertedScore(m_listeningAverageCorrect, true));
+        setListeningScore(SectionTally::convertedScore(m_listeningAverageCorrect, true));
         for (qsizetype part = 0; part < listeningParts; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }
     if (reading.hasGroups()) {
         setReadingAverageCorrect(static_cast<int>(std::lround(calculateReadingScore())));
-        setReadingScore(convertedScore(m_readingAverageCorrect, false));
+        setReadingScore(SectionTally::convertedScore(m_readingAverageCorrect, false));
         for (qsizetype part = listeningParts; part < partCount; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }
