@@ -5,7 +5,6 @@
 #include "platform/PluginRegistry.h"
 #include "platform/PreferenceStore.h"
 #include "practice/PartBreakdown.h"
-#include "practice/Scoring.h"
 #include "records/GetAnswerRecord.h"
 #include "records/PendingSaves.h"
 
@@ -30,10 +29,6 @@ double meanOf(const QList<int>& values) {
 // Rounded to the nearest whole number, halves away from zero.
 int roundedMeanOf(const QList<int>& values) {
     return static_cast<int>(std::lround(meanOf(values)));
-}
-
-int convertedScore(int correct, bool listening) {
-    return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
 
 SectionTally tallyOf(const QList<FinishQuizModel>& groups, bool listening) {
@@ -92,20 +87,14 @@ QCoro::Task<bool> AnalyticProvider::run(Sections sections) {
         sections = Sections::both;
     // The requests end with the store. Each group is summed as it is decrypted and then dropped.
     GetAnswerRecord records(m_preferences, m_server);
-    if (sections != Sections::listening) {
-        reading.emplace(false);
-        SectionTally* tally = &*reading;
+    const bool readingThenListening[] = {false, true};
+    for (const bool listeningSection : readingThenListening) {
+        if (sections == (listeningSection ? Sections::reading : Sections::listening))
+            continue;
+        std::optional<SectionTally>& section = listeningSection ? listening : reading;
+        SectionTally* tally = &section.emplace(listeningSection);
         co_await records.eachQuizAnswerFromCloud(
-            SectionTally::sectionName(false), [tally](const FinishQuizModel& group) { tally->add(group); },
-            RequestOwner(this));
-        if (!alive)
-            co_return false;
-    }
-    if (sections != Sections::reading) {
-        listening.emplace(true);
-        SectionTally* tally = &*listening;
-        co_await records.eachQuizAnswerFromCloud(
-            SectionTally::sectionName(true), [tally](const FinishQuizModel& group) { tally->add(group); },
+            SectionTally::sectionName(listeningSection), [tally](const FinishQuizModel& group) { tally->add(group); },
             RequestOwner(this));
         if (!alive)
             co_return false;
@@ -150,13 +139,13 @@ bool AnalyticProvider::recompute(const SectionTally& reading, const SectionTally
     QList<int> averages = m_partAverages;
     if (listening.hasGroups()) {
         setListeningAverageCorrect(static_cast<int>(std::lround(calculateListeningScore())));
-        setListeningScore(convertedScore(m_listeningAverageCorrect, true));
+        setListeningScore(SectionTally::convertedScore(m_listeningAverageCorrect, true));
         for (qsizetype part = 0; part < listeningParts; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }
     if (reading.hasGroups()) {
         setReadingAverageCorrect(static_cast<int>(std::lround(calculateReadingScore())));
-        setReadingScore(convertedScore(m_readingAverageCorrect, false));
+        setReadingScore(SectionTally::convertedScore(m_readingAverageCorrect, false));
         for (qsizetype part = listeningParts; part < partCount; ++part)
             averages[part] = roundedMeanOf(m_partSums.at(part));
     }

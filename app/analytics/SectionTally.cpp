@@ -8,18 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace kobalin {
 
-namespace {
-
-int convertedScore(int correct, bool listening) {
-    return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
-}
-
-} // namespace
-
 const QString& SectionTally::sectionName(bool listening) {
     static const QString reading = u"Reading"_s;
     static const QString listeningName = u"Listening"_s;
     return listening ? listeningName : reading;
+}
+
+int SectionTally::convertedScore(int correct, bool listening) {
+    return (listening ? scoring::convertListeningScore(correct) : scoring::convertReadingScore(correct)).toInt();
 }
 
 SectionTally::SectionTally(bool listening)

@@ -17,6 +17,8 @@ public:
 
     // "Listening" or "Reading": the section's part in the record requests and in the history.
     static const QString& sectionName(bool listening);
+    // The section's converted score for `correct` answers.
+    static int convertedScore(int correct, bool listening);
 
     // Adds every record of `group`, in order. A score entry without a question number ends the tally with an error
     // (later groups are not read). A score other than 0 or 1 counts 0 (answersheet::scoresOf).

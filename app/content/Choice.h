@@ -33,23 +33,10 @@ public:
     // missing, comes twice or is not an object).
     template <typename Record, std::size_t count>
     static std::optional<Record> readQuestion(JsonPull& json, const JsonPull::Member<Record> (&members)[count]) {
-        std::optional<Record> record(std::in_place); // filled where it is returned: a record moves member by member
-        bool choiceRead = false;
-        const auto readChoice = [&](QByteArrayView key) {
-            if (key != "choice")
-                return false;
-            if (choiceRead)
-                json.giveUp();
-            choiceRead = true;
+        return json.readRecord(members, "choice", [&json](Record& record) {
             if (std::optional<Choice> value = fromJson(json))
-                record->choice = *std::move(value);
-            return true;
-        };
-        if (!json.readObject(*record, members, readChoice) || !choiceRead) {
-            json.giveUp(); // a missing "choice" is left to fromJson(QJsonObject) to report
-            record.reset();
-        }
-        return record;
+                record.choice = *std::move(value);
+        });
     }
 
     friend bool operator==(const Choice&, const Choice&) = default;

@@ -76,6 +76,30 @@ public:
         return !m_gaveUp;
     }
 
+    // Reads the object that comes next into a new `Record`: `members` as readObject does, and the value of the key
+    // `nested`, which must come once, read by `readNested(record)`. Nothing when the reading gives up (it does when
+    // `nested` is missing or comes twice: the record's fromJson(QJsonObject) is left to report it).
+    template <typename Record, std::size_t count, typename ReadNested>
+    std::optional<Record> readRecord(const Member<Record> (&members)[count], std::string_view nested,
+                                     ReadNested&& readNested) {
+        std::optional<Record> record(std::in_place); // filled where it is returned: a record moves member by member
+        bool nestedRead = false;
+        const auto readOther = [&](QByteArrayView key) {
+            if (std::string_view(key.data(), static_cast<std::size_t>(key.size())) != nested)
+                return false;
+            if (nestedRead)
+                giveUp();
+            nestedRead = true;
+            readNested(*record);
+            return true;
+        };
+        if (!readObject(*record, members, readOther) || !nestedRead) {
+            giveUp();
+            record.reset();
+        }
+        return record;
+    }
+
 private:
     enum class Text { plain, utf8, escaped };
 

@@ -21,30 +21,16 @@ std::optional<QuizTopSectionDataAndQuestionDetailsModel>
 QuizTopSectionDataAndQuestionDetailsModel::fromJson(JsonPull& json) {
     using Model = QuizTopSectionDataAndQuestionDetailsModel;
     static constexpr JsonPull::Member<Model> members[] = {{"audioLinkNoDirection", &Model::audioLinkNoDirection}};
-    std::optional<Model> section(std::in_place); // filled where it is returned: a record moves member by member
-    bool detailsRead = false;
-    const auto readDetails = [&](QByteArrayView key) {
-        if (key != "quizDetails")
-            return false;
-        if (detailsRead)
-            json.giveUp();
-        detailsRead = true;
+    return json.readRecord(members, "quizDetails", [&json](Model& section) {
         if (!json.enterList())
-            return true;
+            return;
         while (json.nextElement()) {
             std::optional<Questions> question = Questions::fromJson(json);
             if (!question)
                 break;
-            section->quizDetails.append(*std::move(question));
+            section.quizDetails.append(*std::move(question));
         }
-        return true;
-    };
-    // A required member missing is left to fromJson to say so.
-    if (!json.readObject(*section, members, readDetails) || !detailsRead) {
-        json.giveUp();
-        section.reset();
-    }
-    return section;
+    });
 }
 
 } // namespace kobalin
