@@ -37,10 +37,9 @@ void AttemptSubmission::finish(Attempt* attempt) {
     attempt->notifyListeners();
 }
 
-void AttemptSubmission::setLastKept(std::optional<RecordSave> save) {
+void AttemptSubmission::setLastKept(std::optional<KeptSave> kept) {
     const bool wasPending = savePending();
-    m_lastKept = std::move(save);
-    m_lastKeptBlanks.clear();
+    m_lastKept = std::move(kept);
     if (wasPending != savePending())
         emit savePendingChanged();
 }
@@ -101,12 +100,10 @@ QCoro::Task<QString> AttemptSubmission::save(const Attempt& attempt, bool listen
         co_return result;
     }
     const QString result = co_await m_pending->send(request);
-    if (result != QLatin1String("success")) {
-        setLastKept(request);
-        m_lastKeptBlanks = blankLabels;
-    } else {
+    if (result != QLatin1String("success"))
+        setLastKept(KeptSave{request, blankLabels});
+    else
         announceBlanks(request, blankLabels);
-    }
     co_return result;
 }
 
@@ -119,11 +116,10 @@ QCoro::QmlTask AttemptSubmission::saveAttempt(const Attempt* attempt, bool liste
 QCoro::Task<QString> AttemptSubmission::retry() {
     if (m_pending && m_lastKept) {
         co_await m_pending->retry();
-        if (m_lastKept && !m_pending->holds(*m_lastKept)) {
-            const RecordSave saved = *m_lastKept;
-            const QStringList blanks = m_lastKeptBlanks;
+        if (m_lastKept && !m_pending->holds(m_lastKept->save)) {
+            const KeptSave kept = *m_lastKept;
             setLastKept(std::nullopt);
-            announceBlanks(saved, blanks);
+            announceBlanks(kept.save, kept.blankLabels);
         }
     }
     co_return savePending() ? QStringLiteral("fail") : QStringLiteral("success");

@@ -71,7 +71,13 @@ signals:
     void blanksSaved(const kobalin::RecordSave& save, const QStringList& blankLabels);
 
 private:
-    void setLastKept(std::optional<RecordSave> save);
+    // The last submitted attempt while its save waits, with the questions it left blank.
+    struct KeptSave {
+        RecordSave save;
+        QStringList blankLabels;
+    };
+
+    void setLastKept(std::optional<KeptSave> kept);
     // The one place where a save the service confirmed becomes attemptSaved (the queue's confirmed signal, or the
     // answer of a save sent without a queue).
     void announceSaved(const RecordSave& save);
@@ -80,8 +86,7 @@ private:
     PreferenceStore* m_preferences;
     ServerVariable m_server;
     PendingSaves* m_pending;
-    std::optional<RecordSave> m_lastKept; // the last submitted attempt, while its save waits
-    QStringList m_lastKeptBlanks;         // and the questions it left blank
+    std::optional<KeptSave> m_lastKept;
 };
 
 } // namespace kobalin

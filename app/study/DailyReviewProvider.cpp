@@ -108,19 +108,17 @@ void DailyReviewProvider::collectSave(const RecordSave& save, const QStringList&
     const QList<ReviewCard> cards =
         cardsource::fromAttempt(save.value(u"testid"_s).toString(), cardPart(save.value(u"part"_s).toString()),
                                 save.value(u"answer"_s).toArray(), save.value(u"score"_s).toArray(), blankLabels);
-    int added = 0;
-    addCards(userId, cards, &added);
-    if (added > 0 && userId == m_user)
+    if (addCards(userId, cards) > 0 && userId == m_user)
         recount();
 }
 
-void DailyReviewProvider::addCards(const QString& userId, const QList<ReviewCard>& cards, int* added) {
+int DailyReviewProvider::addCards(const QString& userId, const QList<ReviewCard>& cards) {
     if (cards.isEmpty())
-        return;
+        return 0;
     const std::optional<int> count = m_store->addCards(userId, cards, now());
     if (!count)
         logLine(u"review cards: %1 cards could not be kept"_s.arg(cards.size()));
-    *added += count.value_or(0);
+    return count.value_or(0);
 }
 
 QCoro::Task<QString> DailyReviewProvider::signedInUser() const {
@@ -198,8 +196,7 @@ QCoro::Task<int> DailyReviewProvider::collectFromRecords() {
 
     if (!alive)
         co_return -1;
-    int added = 0;
-    addCards(user, cards, &added);
+    const int added = addCards(user, cards);
     m_collecting = false;
     emit collectingChanged();
     m_user = user;

@@ -126,7 +126,8 @@ private:
     QCoro::Task<QString> signedInUser() const;
     void setForecast(const DueForecast& forecast);
     void recount();
-    void addCards(const QString& userId, const QList<ReviewCard>& cards, int* added);
+    // Adds `cards` of `userId`: how many were new (0 when the write failed, logged).
+    int addCards(const QString& userId, const QList<ReviewCard>& cards);
 
     PreferenceStore* m_preferences;
     ServerVariable m_server;

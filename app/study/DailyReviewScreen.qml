@@ -37,7 +37,6 @@ Page {
         return loading || card !== null ? ({ laterToday: 0, text: "" }) : DailyReviewProvider.upcoming();
     }
     readonly property var lifetime: ({ alive: true })
-    readonly property var gradeNames: ["ลืม", "ยาก", "ได้", "ง่าย"]
 
     function start() {
         const lifetime = screen.lifetime;
@@ -139,7 +138,7 @@ Page {
             notice = "บันทึกการทบทวนไม่สำเร็จ ลองอีกครั้ง";
             return;
         }
-        lastResult = card.label + ": " + gradeNames[value - 1] + " · ทบทวนครั้งต่อไป " + result.dueText;
+        lastResult = card.label + ": " + gradeBar.names[value - 1] + " · ทบทวนครั้งต่อไป " + result.dueText;
         show(position + 1);
     }
 
@@ -307,6 +306,8 @@ Page {
                 onClicked: screen.reveal()
             }
             GradeBar {
+                id: gradeBar
+
                 Layout.fillWidth: true
                 Layout.maximumWidth: 720
                 Layout.alignment: Qt.AlignHCenter

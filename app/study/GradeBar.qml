@@ -7,12 +7,15 @@ import Kobalin
 RowLayout {
     id: bar
 
+    // The grades' names, grade 1 first.
+    readonly property var names: ["ลืม", "ยาก", "ได้", "ง่าย"]
+
     signal graded(int grade)
 
     spacing: 12
 
     Repeater {
-        model: ["ลืม", "ยาก", "ได้", "ง่าย"]
+        model: bar.names
 
         PillButton {
             required property string modelData
